@@ -1,0 +1,30 @@
+# Compiler settings shared by every target of the suite.
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(ISA_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
+
+if(ISA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# isa_add_gtest(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
+# One GoogleTest executable, registered with CTest test by test.
+function(isa_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "${ARG_ENVIRONMENT}")
+endfunction()
+
+# isa_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# Built with the tests, run by hand: figures are read, not asserted.
+function(isa_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
