@@ -1,9 +1,13 @@
 // Speed of the standard atmosphere. The target is relative, measured in the
 // same run: a subsonic Compute within twice the time of the bare standard
-// library calls it needs (the baselines below, once as independent calls
-// the processor may overlap, once fed one into the next as in Compute). Constructing a CAtmosphere
-// after the first (which writes the revision reports) allocates nothing:
-// see the allocations counter of BM_ConstructAfterFirst.
+// library calls it makes. The baselines take those calls two ways: as
+// independent calls, which the processor overlaps, and chained, each fed
+// the previous result as Compute feeds them (every power there waits for
+// the one before). Constructing a CAtmosphere after the first (which writes
+// the revision reports) allocates nothing: see the allocations counter of
+// BM_ConstructAfterFirst.
+//
+// Run from an optimised build: build/release/atmosphere/bench/atmosphere_bench
 #include "atmosphere/Atmosphere/CAtmosphere.h"
 #include "atmosphere/tests/CountingNew.h"
 
@@ -20,129 +24,10 @@ CAtmosphere& Model()
     return atmosphere;
 }
 
-void BM_ComputeSubsonicTroposphere(benchmark::State& state)
-{
-    CAtmosphere& atmosphere = Model();
-    double altitude = 3000;
-    double tas = 150;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(altitude);
-        benchmark::DoNotOptimize(tas);
-        benchmark::DoNotOptimize(atmosphere.Compute(altitude, tas));
-    }
-}
-BENCHMARK(BM_ComputeSubsonicTroposphere);
-
-// The standard library calls of one Compute at 3000 m, 150 m/s: pressure,
-// pressure altitude, speed of sound, impact pressure, the calibrated
-// airspeed's power and root, and the equivalent airspeed's root.
-void BM_BaselineTroposphereCalls(benchmark::State& state)
-{
-    double pressureBase = 0.93232, exponent = 5.25585196896815, ratio = 0.69192,
-           k = 0.19026411053892828, sonic = 107964.4, impact = 1.0549, pitot = 3.5,
-           cas = 1.1063, inversePitot = 0.2857142857142857, root = 17000.0, sigma = 0.7421;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pressureBase);
-        benchmark::DoNotOptimize(ratio);
-        benchmark::DoNotOptimize(sonic);
-        benchmark::DoNotOptimize(impact);
-        benchmark::DoNotOptimize(cas);
-        benchmark::DoNotOptimize(root);
-        benchmark::DoNotOptimize(sigma);
-        benchmark::DoNotOptimize(std::pow(pressureBase, exponent));
-        benchmark::DoNotOptimize(std::pow(ratio, k));
-        benchmark::DoNotOptimize(std::sqrt(sonic));
-        benchmark::DoNotOptimize(std::pow(impact, pitot));
-        benchmark::DoNotOptimize(std::pow(cas, inversePitot));
-        benchmark::DoNotOptimize(std::pow(root, 0.5));
-        benchmark::DoNotOptimize(std::sqrt(sigma));
-    }
-}
-BENCHMARK(BM_BaselineTroposphereCalls);
-
-// The same calls fed one into the next, as in Compute, where each result is
-// the next call's input (pressure, pressure altitude, temperature, impact
-// pressure, calibrated airspeed). "+ r * 0.0" adds that dependency without
-// changing the argument. As with Compute, one pass doesn't wait for the
-// one before.
-void BM_BaselineTroposphereCallsChained(benchmark::State& state)
-{
-    double pressureBase = 0.93232, exponent = 5.25585196896815, ratio = 0.69192,
-           k = 0.19026411053892828, sonic = 107964.4, impact = 1.0549, pitot = 3.5,
-           cas = 1.1063, inversePitot = 0.2857142857142857, root = 17000.0, sigma = 0.7421;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pressureBase);
-        double r = std::pow(pressureBase, exponent);
-        r = std::pow(ratio + r * 0.0, k);
-        const double a = std::sqrt(sonic + r * 0.0);
-        benchmark::DoNotOptimize(std::sqrt(sigma + r * 0.0));
-        r = std::pow(impact + a * 0.0, pitot);
-        r = std::pow(cas + r * 0.0, inversePitot);
-        r = std::pow(root + r * 0.0, 0.5);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_BaselineTroposphereCallsChained);
-
-void BM_ComputeSubsonicStratosphere(benchmark::State& state)
-{
-    CAtmosphere& atmosphere = Model();
-    double altitude = 12000;
-    double tas = 200;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(altitude);
-        benchmark::DoNotOptimize(tas);
-        benchmark::DoNotOptimize(atmosphere.Compute(altitude, tas));
-    }
-}
-BENCHMARK(BM_ComputeSubsonicStratosphere);
-
-// The same for 12000 m, 200 m/s: the exponential of the isothermal layer
-// and the logarithm of its inverse take the place of the two layer powers.
-void BM_BaselineStratosphereCalls(benchmark::State& state)
-{
-    double height = -0.1577, ratio = 0.8541, sonic = 87066.3, impact = 1.0549, pitot = 3.5,
-           cas = 1.1063, inversePitot = 0.2857142857142857, root = 17000.0, sigma = 0.2546;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(height);
-        benchmark::DoNotOptimize(ratio);
-        benchmark::DoNotOptimize(sonic);
-        benchmark::DoNotOptimize(impact);
-        benchmark::DoNotOptimize(cas);
-        benchmark::DoNotOptimize(root);
-        benchmark::DoNotOptimize(sigma);
-        benchmark::DoNotOptimize(std::exp(height));
-        benchmark::DoNotOptimize(std::log(ratio));
-        benchmark::DoNotOptimize(std::sqrt(sonic));
-        benchmark::DoNotOptimize(std::pow(impact, pitot));
-        benchmark::DoNotOptimize(std::pow(cas, inversePitot));
-        benchmark::DoNotOptimize(std::pow(root, 0.5));
-        benchmark::DoNotOptimize(std::sqrt(sigma));
-    }
-}
-BENCHMARK(BM_BaselineStratosphereCalls);
-
-void BM_BaselineStratosphereCallsChained(benchmark::State& state)
-{
-    double height = -0.1577, ratio = 0.8541, sonic = 87066.3, impact = 1.0549, pitot = 3.5,
-           cas = 1.1063, inversePitot = 0.2857142857142857, root = 17000.0, sigma = 0.2546;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(height);
-        double r = std::exp(height);
-        r = std::log(ratio + r * 0.0);
-        const double a = std::sqrt(sonic + r * 0.0);
-        benchmark::DoNotOptimize(std::sqrt(sigma + r * 0.0));
-        r = std::pow(impact + a * 0.0, pitot);
-        r = std::pow(cas + r * 0.0, inversePitot);
-        r = std::pow(root + r * 0.0, 0.5);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_BaselineStratosphereCallsChained);
-
-// Supersonic: Rayleigh impact pressure; at 15000 m the calibrated airspeed
-// still has the closed form, at sea level it takes the iteration.
-void BM_ComputeSupersonic(benchmark::State& state)
+// Compute at altitude (m) and true airspeed (m/s): subsonic in the
+// troposphere and in the isothermal layer; supersonic with the closed-form
+// calibrated airspeed (15000 m) and through the iteration (sea level).
+void BM_Compute(benchmark::State& state)
 {
     CAtmosphere& atmosphere = Model();
     double altitude = static_cast<double>(state.range(0));
@@ -153,7 +38,70 @@ void BM_ComputeSupersonic(benchmark::State& state)
         benchmark::DoNotOptimize(atmosphere.Compute(altitude, tas));
     }
 }
-BENCHMARK(BM_ComputeSupersonic)->Args({15000, 700})->Args({0, 400});
+BENCHMARK(BM_Compute)->Args({3000, 150})->Args({12000, 200})->Args({15000, 700})->Args({0, 400});
+
+// The arguments of the standard library calls one subsonic Compute makes:
+// the layer's pressure and its inverse (two powers in the troposphere, an
+// exponential and a logarithm in the isothermal layer), the speed of sound,
+// the impact pressure, the calibrated airspeed's power and root, and the
+// equivalent airspeed's root.
+struct SubsonicCalls {
+    double pressure, pressureExponent, inverse, inverseExponent;
+    double sonic, impact, cas, root, sigma;
+};
+
+constexpr SubsonicCalls kTroposphereCalls{0.93232, 5.25585196896815, 0.69192,
+                                          0.19026411053892828, 107964.4, 1.0417, 1.1063,
+                                          17000.0, 0.7421};
+constexpr SubsonicCalls kIsothermalCalls{-0.1577, 0, 0.8541, 0, 87066.3, 1.0549, 1.1063,
+                                         17000.0, 0.2546};
+
+// Adds a dependency on an earlier result without changing the argument
+// (chained calls), or only keeps the result (independent calls).
+template <bool Chained>
+double Feed(double earlier)
+{
+    if constexpr (Chained) {
+        return earlier * 0.0;
+    } else {
+        benchmark::DoNotOptimize(earlier);
+        return 0.0;
+    }
+}
+
+// The layer's pressure and its inverse.
+template <bool Isothermal, bool Chained>
+double LayerCalls(const SubsonicCalls& c)
+{
+    if constexpr (Isothermal) {
+        return std::log(c.inverse + Feed<Chained>(std::exp(c.pressure)));
+    } else {
+        return std::pow(c.inverse + Feed<Chained>(std::pow(c.pressure, c.pressureExponent)),
+                        c.inverseExponent);
+    }
+}
+
+// Baseline: the calls as independent ones the processor may overlap, or
+// chained, each fed the previous result as in Compute. Passes don't wait
+// for each other in either case.
+template <bool Isothermal, bool Chained>
+void BM_BaselineCalls(benchmark::State& state)
+{
+    SubsonicCalls c = Isothermal ? kIsothermalCalls : kTroposphereCalls;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c);
+        const double layer = LayerCalls<Isothermal, Chained>(c);
+        const double a = std::sqrt(c.sonic + Feed<Chained>(layer));
+        benchmark::DoNotOptimize(std::sqrt(c.sigma + Feed<Chained>(layer)));
+        const double qc = std::pow(c.impact + Feed<Chained>(a), 3.5);
+        const double cas = std::pow(c.cas + Feed<Chained>(qc), 0.2857142857142857);
+        benchmark::DoNotOptimize(std::pow(c.root + Feed<Chained>(cas), 0.5));
+    }
+}
+BENCHMARK(BM_BaselineCalls<false, false>)->Name("BM_BaselineCalls/troposphere/independent");
+BENCHMARK(BM_BaselineCalls<false, true>)->Name("BM_BaselineCalls/troposphere/chained");
+BENCHMARK(BM_BaselineCalls<true, false>)->Name("BM_BaselineCalls/isothermal/independent");
+BENCHMARK(BM_BaselineCalls<true, true>)->Name("BM_BaselineCalls/isothermal/chained");
 
 // TasFromCas: 150 m/s at 3000 m (closed form), 300 m/s at 10000 m (iteration).
 void BM_TasFromCas(benchmark::State& state)
