@@ -1,0 +1,145 @@
+#include "units/Dimension.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/api/ComboBox.h"
+#include "utilities/ConfigControl/ConfigControl.h"
+
+namespace {
+
+// Identification strings of the library's modules, in the order of its
+// revision report. Mass, Force, Power and Torque belong to the library's
+// revision history although it offers no class for them.
+constexpr const char* kModuleIdentifications[] = {
+    "%Z% Dimension QK2021:002 Dimension $Revision: 1.2 $",
+    "%Z% Dimension QK2021:003 Dimension $Revision: 1.2 $",
+    "%Z% Dimension QK2021:004 Length $Revision: 1.1 $",
+    "%Z% Dimension QK2021:005 Mass $Revision: 1.1 $",
+    "%Z% Dimension QK2021:006 Speed $Revision: 1.2 $",
+    "%Z% Dimension QK2021:007 Temperature $Revision: 1.1 $",
+    "%Z% Dimension QK2021:008 Force $Revision: 1.1 $",
+    "%Z% Dimension QK2021:009 Power $Revision: 1.1 $",
+    "%Z% Dimension QK2021:010 Torque $Revision: 1.1 $",
+    "%Z% Dimension QK2021:011 NonDimensional $Revision: 1.1 $",
+    "%Z% Dimension QK2021:012 Density $Revision: 1.2 $",
+    "%Z% Dimension QK2021:013 Pressure $Revision: 1.1 $",
+};
+
+// Set by the first quantity object of the run; the report is written once.
+bool revisionsRegistered = false;
+
+void RegisterDimensionRevisions() {
+    if (revisionsRegistered) {
+        return;
+    }
+    revisionsRegistered = true;
+    // A report that can't be created is no reason to stop: the registrations
+    // then write nothing.
+    OpenRevisionReport("Dimension Class ");
+    for (const char* identification : kModuleIdentifications) {
+        RegisterRevision(identification);
+    }
+    CloseRevisionReport();
+}
+
+}  // namespace
+
+Dimension::Dimension() {
+    units.reserve(20);
+    RegisterDimensionRevisions();
+}
+
+double Dimension::Convert(int /*toUnit*/, double /*value*/, int /*fromUnit*/) {
+    return 0.0;
+}
+
+double Dimension::StepFactor(int /*unit*/) {
+    return 0.0;
+}
+
+int Dimension::AddUnit(const char* name, int unitId) {
+    currentUnit.unitId = unitId;
+    const std::size_t length = std::min(std::strlen(name), std::size_t{UnitEntry::kNameCapacity - 1});
+    std::memcpy(currentUnit.name, name, length);
+    currentUnit.name[length] = '\0';
+    units.push_back(currentUnit);
+    return static_cast<int>(units.size()) - 1;
+}
+
+const char* Dimension::UnitName(int index) {
+    currentUnit = units[static_cast<std::size_t>(index)];
+    return currentUnit.name;
+}
+
+int Dimension::UnitId(int index) {
+    currentUnit = units[static_cast<std::size_t>(index)];
+    return currentUnit.unitId;
+}
+
+int Dimension::DefaultUnitIndex(int unitSet) const {
+    switch (unitSet) {
+    case kEnglishUnits:
+        return englishIndex;
+    case kAviationUnits:
+        return aviationIndex;
+    default:
+        return siIndex;
+    }
+}
+
+const char* Dimension::DefaultUnitName(int unitSet) {
+    return UnitName(DefaultUnitIndex(unitSet));
+}
+
+int Dimension::DefaultUnitId(int unitSet) {
+    return UnitId(DefaultUnitIndex(unitSet));
+}
+
+const char* Dimension::CurrentUnitName() const {
+    return currentUnit.name;
+}
+
+void Dimension::FillComboBox(CComboBox& box, std::string& firstName, int& firstUnitId) {
+    for (int i = 0; i < unitCount; ++i) {
+        box.InsertString(i, units[static_cast<std::size_t>(i)].name);
+    }
+    firstUnitId = UnitId(0);
+    firstName = currentUnit.name;
+}
+
+void Dimension::AddUnits(std::span<const FactorUnit> table) {
+    for (const FactorUnit& unit : table) {
+        AddUnit(unit.name, unit.unitId);
+    }
+    unitCount = static_cast<int>(table.size());
+}
+
+void Dimension::SetDefaultIndices(int english, int si, int aviation) {
+    englishIndex = english;
+    siIndex = si;
+    aviationIndex = aviation;
+}
+
+const FactorUnit* Dimension::FindUnit(std::span<const FactorUnit> table, int unitId) {
+    // The first match: units that share an identifier share their factors.
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [unitId](const FactorUnit& unit) { return unit.unitId == unitId; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+double Dimension::ConvertByFactors(std::span<const FactorUnit> table, int toUnit, double value,
+                                   int fromUnit) {
+    const FactorUnit* target = FindUnit(table, toUnit);
+    if (target == nullptr) {
+        return value;
+    }
+    const FactorUnit* source = FindUnit(table, fromUnit);
+    const double base = source == nullptr ? value : value * source->toBase;
+    return base * target->fromBase;
+}
+
+double Dimension::StepFactorOf(std::span<const FactorUnit> table, int unit) {
+    const FactorUnit* found = FindUnit(table, unit);
+    return found == nullptr ? 1.0 : found->stepFactor;
+}
