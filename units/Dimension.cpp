@@ -68,13 +68,22 @@ int Dimension::AddUnit(const char* name, int unitId) {
 }
 
 const char* Dimension::UnitName(int index) {
-    currentUnit = units[static_cast<std::size_t>(index)];
+    SelectUnit(index);
     return currentUnit.name;
 }
 
 int Dimension::UnitId(int index) {
-    currentUnit = units[static_cast<std::size_t>(index)];
+    SelectUnit(index);
     return currentUnit.unitId;
+}
+
+void Dimension::SelectUnit(int index) {
+    // Indices come from the lists themselves, but a list without a selection
+    // reports -1: such an index keeps the current unit instead of reading
+    // outside the list.
+    if (index >= 0 && static_cast<std::size_t>(index) < units.size()) {
+        currentUnit = units[static_cast<std::size_t>(index)];
+    }
 }
 
 int Dimension::DefaultUnitIndex(int unitSet) const {

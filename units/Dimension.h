@@ -58,7 +58,8 @@ public:
     // Appends a unit, makes it the current unit and returns its index.
     // Names longer than 31 characters are cut to 31.
     int AddUnit(const char* name, int unitId);
-    // Make list entry index the current unit; index must lie within the list.
+    // Make list entry index the current unit and give its name or identifier.
+    // An index outside the list leaves the current unit as it is.
     const char* UnitName(int index);
     int UnitId(int index);
 
@@ -93,5 +94,6 @@ protected:
     int aviationIndex = 0;
 
 private:
+    void SelectUnit(int index);
     static const FactorUnit* FindUnit(std::span<const FactorUnit> table, int unitId);
 };

@@ -52,6 +52,15 @@ TEST(UnitList, LookingUpAUnitMakesItCurrent) {
     EXPECT_STREQ(pressure.CurrentUnitName(), "mBAR");
 }
 
+TEST(UnitList, AnIndexOutsideTheListKeepsTheCurrentUnit) {
+    Speed speed;
+    speed.UnitName(3);
+    // A list without a selection reports position -1.
+    EXPECT_STREQ(speed.UnitName(-1), "Knots");
+    EXPECT_EQ(speed.UnitId(5), 9);
+    EXPECT_STREQ(speed.CurrentUnitName(), "Knots");
+}
+
 TEST(FillComboBox, InsertsTheOfferedNamesAndReportsTheFirstUnit) {
     for (const UnitListCase& c : kUnitLists) {
         auto dimension = MakeQuantity(c.quantity);
