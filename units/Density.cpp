@@ -2,6 +2,8 @@
 
 #include <array>
 
+extern const char kDensityRevision[] = "%Z% Dimension QK2021:012 Density $Revision: 1.2 $";
+
 namespace {
 
 // One slug per cubic foot is 14.5939029372 kg / 0.028316846592 m^3.

@@ -6,24 +6,38 @@
 #include "toolkit/api/ComboBox.h"
 #include "utilities/ConfigControl/ConfigControl.h"
 
+extern const char kLengthRevision[];
+extern const char kSpeedRevision[];
+extern const char kTemperatureRevision[];
+extern const char kNonDimensionalRevision[];
+extern const char kDensityRevision[];
+extern const char kPressureRevision[];
+
 namespace {
 
-// Identification strings of the library's modules, in the order of its
-// revision report. Mass, Force, Power and Torque belong to the library's
-// revision history although it offers no class for them.
-constexpr const char* kModuleIdentifications[] = {
-    "%Z% Dimension QK2021:002 Dimension $Revision: 1.2 $",
-    "%Z% Dimension QK2021:003 Dimension $Revision: 1.2 $",
-    "%Z% Dimension QK2021:004 Length $Revision: 1.1 $",
-    "%Z% Dimension QK2021:005 Mass $Revision: 1.1 $",
-    "%Z% Dimension QK2021:006 Speed $Revision: 1.2 $",
-    "%Z% Dimension QK2021:007 Temperature $Revision: 1.1 $",
-    "%Z% Dimension QK2021:008 Force $Revision: 1.1 $",
-    "%Z% Dimension QK2021:009 Power $Revision: 1.1 $",
-    "%Z% Dimension QK2021:010 Torque $Revision: 1.1 $",
-    "%Z% Dimension QK2021:011 NonDimensional $Revision: 1.1 $",
-    "%Z% Dimension QK2021:012 Density $Revision: 1.2 $",
-    "%Z% Dimension QK2021:013 Pressure $Revision: 1.1 $",
+constexpr char kDimensionRevision[] = "%Z% Dimension QK2021:003 Dimension $Revision: 1.2 $";
+
+// Mass, Force, Power and Torque belong to the library's revision history,
+// although it offers no class for them.
+constexpr char kMassRevision[] = "%Z% Dimension QK2021:005 Mass $Revision: 1.1 $";
+constexpr char kForceRevision[] = "%Z% Dimension QK2021:008 Force $Revision: 1.1 $";
+constexpr char kPowerRevision[] = "%Z% Dimension QK2021:009 Power $Revision: 1.1 $";
+constexpr char kTorqueRevision[] = "%Z% Dimension QK2021:010 Torque $Revision: 1.1 $";
+
+// The library's modules in the order of its revision report.
+const char* const kModuleIdentifications[] = {
+    kDimensionHeaderRevision,
+    kDimensionRevision,
+    kLengthRevision,
+    kMassRevision,
+    kSpeedRevision,
+    kTemperatureRevision,
+    kForceRevision,
+    kPowerRevision,
+    kTorqueRevision,
+    kNonDimensionalRevision,
+    kDensityRevision,
+    kPressureRevision,
 };
 
 // Set by the first quantity object of the run; the report is written once.

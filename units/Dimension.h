@@ -16,6 +16,9 @@
 
 class CComboBox;
 
+inline constexpr char kDimensionHeaderRevision[] =
+    "%Z% Dimension QK2021:002 Dimension $Revision: 1.2 $";
+
 // One unit of a quantity: its identifier and display name. The name is kept
 // in a fixed buffer so that a pointer returned by UnitName or CurrentUnitName
 // stays valid for the object's lifetime (it shows the current unit's name).

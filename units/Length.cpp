@@ -2,6 +2,8 @@
 
 #include <array>
 
+extern const char kLengthRevision[] = "%Z% Dimension QK2021:004 Length $Revision: 1.1 $";
+
 namespace {
 
 // The two factors of a unit are stored apart; some pairs are not exact

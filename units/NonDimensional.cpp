@@ -1,5 +1,7 @@
 #include "units/NonDimensional.h"
 
+extern const char kNonDimensionalRevision[] = "%Z% Dimension QK2021:011 NonDimensional $Revision: 1.1 $";
+
 NonDimensional::NonDimensional() {
     AddUnit("", 38);
     // A list filled from a pure number stays empty; FillComboBox still hands

@@ -2,6 +2,8 @@
 
 #include <array>
 
+extern const char kPressureRevision[] = "%Z% Dimension QK2021:013 Pressure $Revision: 1.1 $";
+
 namespace {
 
 // "Pa" and "N/m2" are one unit under two names and share identifier 21.

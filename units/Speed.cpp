@@ -2,6 +2,8 @@
 
 #include <array>
 
+extern const char kSpeedRevision[] = "%Z% Dimension QK2021:006 Speed $Revision: 1.2 $";
+
 namespace {
 
 // Miles per hour rest on a mile of 1609 m (1609/3600 and 3600/1609), like

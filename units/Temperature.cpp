@@ -1,5 +1,7 @@
 #include "units/Temperature.h"
 
+extern const char kTemperatureRevision[] = "%Z% Dimension QK2021:007 Temperature $Revision: 1.1 $";
+
 namespace {
 
 constexpr int kCelsius = 16;
