@@ -81,9 +81,9 @@ float MachIteration(float scale, float qc)
         const float m4 = Store(static_cast<double>(m2) * m2);
         const float D = Store(static_cast<double>(m2) * 7.0f - 1.0f);
         const float f = Store(static_cast<double>(scale)
-                              * (static_cast<double>(M) * m2 * m4 * ray / std::pow(D, 2.5f) - 1.0f));
+                              * (static_cast<double>(M) * m2 * m4 * ray / std::pow(static_cast<double>(D), 2.5f) - 1.0f));
         const float slope = Store(static_cast<double>(scale) * ray * 7.0f * m2 * m4
-                                  * (2.0f * static_cast<double>(m2) - 1.0f) / std::pow(D, 3.5f));
+                                  * (2.0f * static_cast<double>(m2) - 1.0f) / std::pow(static_cast<double>(D), 3.5f));
         M = Store(M + (static_cast<double>(qc) - f) / slope);
         // Also ends on a NaN, which compares false.
         if (!(std::fabs(static_cast<double>(M) - previous) >= tol)) {
