@@ -26,48 +26,54 @@ char* WriteDigits(char* end, std::uint64_t value)
 
 void AppendFixed(std::string& line, float value, int width, int decimals)
 {
-    constexpr double powersOfTen[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
-                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    if (!std::isfinite(value) || width < 1 || width > 18 || decimals < 0 || decimals > 4) {
+    constexpr double powersOfTen[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!std::isfinite(value) || width < 1 || width > 15 || decimals < 0 || decimals > 4) {
         AppendStars(line, width);
         return;
     }
-    // A float times 10^4 at most needs 24 + 10 bits: the product is exact in double,
-    // so rounding it is the one rounding of the printed value.
-    const double scaled = std::round(std::fabs(static_cast<double>(value)) * powersOfTen[decimals]);
+    // A float times 10^4 at most needs 24 + 10 bits: the product is exact in double, and
+    // below 10^15 adding one half is exact too, so the truncation is the one rounding
+    // of the printed value (halves away from zero).
+    const double scaled = std::fabs(static_cast<double>(value)) * powersOfTen[decimals];
     if (scaled >= powersOfTen[width]) {
         AppendStars(line, width);
         return;
     }
-    const auto units = static_cast<std::uint64_t>(scaled);
+    const auto units = static_cast<std::uint64_t>(scaled + 0.5);
     const bool negative = value < 0.0f && units != 0;
 
-    char buffer[24];
-    char* const end = buffer + sizeof buffer;
+    // The field is built from its right end: decimals, point, integer digits, sign,
+    // blanks; then it goes onto the line in one piece. The spare room before the
+    // field takes a number that turns out too long for a narrow one.
+    char buffer[32];
+    char* const field = buffer + 8;
+    char* const end = field + width;
     char* first = WriteDigits(end, units);
     while (end - first < decimals + 1) {
         *--first = '0'; // zeros up to the one before the point
     }
     const auto integerDigits = static_cast<int>(end - first) - decimals;
-    int length = static_cast<int>(negative) + integerDigits + 1 + decimals;
-    bool leadingZero = true;
-    if (length > width && integerDigits == 1 && *first == '0') {
-        leadingZero = false; // the "0" before the point goes first when room is short
-        --length;
+    char* const point = end - decimals;
+    for (char* digit = first; digit < point; ++digit) {
+        digit[-1] = digit[0];
     }
-    if (length > width) {
+    --first;
+    point[-1] = '.';
+    if ((end - first) + (negative ? 1 : 0) > width && integerDigits == 1 && *first == '0') {
+        ++first; // the "0" before the point goes first when room is short
+    }
+    if (negative) {
+        *--first = '-';
+    }
+    if (first < field) {
         AppendStars(line, width);
         return;
     }
-    line.append(static_cast<std::size_t>(width - length), ' ');
-    if (negative) {
-        line.push_back('-');
+    while (first > field) {
+        *--first = ' ';
     }
-    if (leadingZero) {
-        line.append(first, static_cast<std::size_t>(integerDigits));
-    }
-    line.push_back('.');
-    line.append(first + integerDigits, static_cast<std::size_t>(decimals));
+    line.append(field, static_cast<std::size_t>(width));
 }
 
 void AppendInteger(std::string& line, long long value, int width)

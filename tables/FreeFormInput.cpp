@@ -126,25 +126,33 @@ bool FreeFormReader::Next(float& value)
     if (!IsRealNumber(token)) {
         return Fail(ReadProblem::NotNumber, token);
     }
-    // strtof in the C locale, with a D exponent written as E. Beyond the float range
-    // the value is infinite (or zero below it), as single-precision input has always
-    // been: the table shows such a field as asterisks.
-    char buffer[64];
-    std::string copy;
-    char* text = buffer;
-    if (token.size() >= sizeof buffer) {
-        copy.assign(token);
-        text = copy.data();
-    } else {
-        token.copy(buffer, token.size());
-        buffer[token.size()] = '\0';
+    // Decimal text to the nearest float. Beyond the float range the value is infinite
+    // (or zero below it), as single-precision input has always been: the table shows
+    // such a field as asterisks. Those and the D exponent go through strtof (the
+    // program runs in the C locale).
+    std::string_view text = token;
+    if (text.front() == '+') {
+        text.remove_prefix(1);
     }
-    for (char* c = text; *c != '\0'; ++c) {
-        if (*c == 'd' || *c == 'D') {
-            *c = 'E';
+    bool dExponent = false;
+    for (const char c : text) {
+        dExponent = dExponent || c == 'd' || c == 'D';
+    }
+    if (!dExponent) {
+        float parsed = 0.0f;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (error == std::errc() && end == text.data() + text.size()) {
+            value = parsed;
+            return true;
         }
     }
-    value = std::strtof(text, nullptr);
+    std::string copy(text);
+    for (char& c : copy) {
+        if (c == 'd' || c == 'D') {
+            c = 'E';
+        }
+    }
+    value = std::strtof(copy.c_str(), nullptr);
     return true;
 }
 
