@@ -3,11 +3,11 @@
 // through a pipe (rows per second from input to output, and its peak memory).
 
 #include "tables/SolvePair.h"
+#include "tables/tests/ProgramPipes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +20,6 @@
 #include <string>
 #include <thread>
 #include <utility>
-
-extern char** environ;
 
 namespace {
 
@@ -215,38 +213,19 @@ void WriteAll(int fd, const char* data, std::size_t size)
 // its peak memory is read and option 0 ends it.
 ProgramRun RunProgram(const std::string& input, long menus)
 {
-    int toProgram[2];
-    int fromProgram[2];
     ProgramRun run;
-    if (pipe(toProgram) != 0 || pipe(fromProgram) != 0) {
+    atmos::testing_support::ProgramPipes program;
+    if (!atmos::testing_support::StartWithPipes(ATMOS_PROGRAM, program)) {
         return run;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toProgram[1]);
-    posix_spawn_file_actions_addclose(&actions, fromProgram[0]);
-    char program[] = ATMOS_PROGRAM;
-    char* argv[] = {program, nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toProgram[0]);
-    close(fromProgram[1]);
-    if (spawned != 0) {
-        close(toProgram[1]);
-        close(fromProgram[0]);
-        return run;
-    }
-    std::thread writer([fd = toProgram[1], &input] { WriteAll(fd, input.data(), input.size()); });
+    std::thread writer([fd = program.toProgram, &input] { WriteAll(fd, input.data(), input.size()); });
 
     const std::string menuEnd = "ENTER OPTION:-\n";
     std::string tail; // the end of what came so far, for a prompt split between reads
     long menusSeen = 0;
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = read(fromProgram[0], buffer, sizeof buffer);
+        const ssize_t n = read(program.fromProgram, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -261,18 +240,18 @@ ProgramRun RunProgram(const std::string& input, long menus)
         tail.erase(0, tail.size() > menuEnd.size() ? tail.size() - (menuEnd.size() - 1) : 0);
         if (menusSeen == menus) {
             writer.join();
-            run.peakKilobytes = PeakResidentKilobytes(pid);
-            WriteAll(toProgram[1], "0\n", 2);
-            close(toProgram[1]);
+            run.peakKilobytes = PeakResidentKilobytes(program.pid);
+            WriteAll(program.toProgram, "0\n", 2);
+            close(program.toProgram);
         }
     }
     if (menusSeen < menus) {
         writer.join();
-        close(toProgram[1]);
+        close(program.toProgram);
     }
-    close(fromProgram[0]);
+    close(program.fromProgram);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(program.pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace atmos {
@@ -14,6 +15,8 @@ struct FixedCase {
     int decimals;
     const char* field;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* out) { *out << c.value << " in " << c.width << "." << c.decimals; }
 
 class FixedField : public testing::TestWithParam<FixedCase> {};
 

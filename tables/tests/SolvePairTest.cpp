@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace atmos {
@@ -64,6 +65,8 @@ struct PrintedCase {
     float mach, altitude, ve, vc, gravity;
     const char* row;
 };
+
+void PrintTo(const PrintedCase& c, std::ostream* out) { *out << c.what; }
 
 class SolvePairRows : public testing::TestWithParam<PrintedCase> {};
 
@@ -151,6 +154,8 @@ struct StatusCase {
     float mach, altitude, ve, vc;
     PairStatus status;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.what; }
 
 class SolvePairStatus : public testing::TestWithParam<StatusCase> {};
 

@@ -1,6 +1,8 @@
 // Runs the atmos program on recorded answers and compares what it prints, byte for
 // byte, and its exit status with the recorded transcript.
 
+#include "tables/tests/ProgramPipes.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,10 +14,9 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
-
-extern char** environ;
 
 namespace {
 
@@ -62,6 +63,8 @@ struct Transcript {
     const char* name; // transcripts/<name>.in and transcripts/<name>.out
     int exitStatus;
 };
+
+void PrintTo(const Transcript& t, std::ostream* out) { *out << t.name; }
 
 class TranscriptTest : public testing::TestWithParam<Transcript> {};
 
@@ -123,44 +126,29 @@ bool Await(int fd, std::string& received, const std::string& text)
 
 TEST(AtmosDialogue, EveryQuestionIsShownBeforeTheProgramWaits)
 {
-    int toProgram[2];
-    int fromProgram[2];
-    ASSERT_EQ(pipe(toProgram), 0);
-    ASSERT_EQ(pipe(fromProgram), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toProgram[1]);
-    posix_spawn_file_actions_addclose(&actions, fromProgram[0]);
-    char program[] = ATMOS_PROGRAM;
-    char* argv[] = {program, nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toProgram[0]);
-    close(fromProgram[1]);
+    atmos::testing_support::ProgramPipes program;
+    ASSERT_TRUE(atmos::testing_support::StartWithPipes(ATMOS_PROGRAM, program));
 
     std::string received;
     const auto answer = [&](const char* text) {
-        ASSERT_EQ(write(toProgram[1], text, std::char_traits<char>::length(text)),
+        ASSERT_EQ(write(program.toProgram, text, std::char_traits<char>::length(text)),
                   static_cast<ssize_t>(std::char_traits<char>::length(text)));
     };
-    EXPECT_TRUE(Await(fromProgram[0], received, " ENTER 0 FOR METRIC UNITS;  1 FOR ENGLISH UNITS\n"));
+    EXPECT_TRUE(Await(program.fromProgram, received, " ENTER 0 FOR METRIC UNITS;  1 FOR ENGLISH UNITS\n"));
     answer("0\n");
-    EXPECT_TRUE(Await(fromProgram[0], received, "ENTER OPTION:-\n"));
+    EXPECT_TRUE(Await(program.fromProgram, received, "ENTER OPTION:-\n"));
     answer("1\n");
-    EXPECT_TRUE(Await(fromProgram[0], received, " DO YOU HAVE?\n"));
+    EXPECT_TRUE(Await(program.fromProgram, received, " DO YOU HAVE?\n"));
     answer("1\n");
-    EXPECT_TRUE(Await(fromProgram[0], received, " ENTER  1 PAIRS OF MACH AND  ALT\n"));
+    EXPECT_TRUE(Await(program.fromProgram, received, " ENTER  1 PAIRS OF MACH AND  ALT\n"));
     answer("0.5 0\n");
-    EXPECT_TRUE(Await(fromProgram[0], received, "    18.88\n\n VALID OPTIONS"));
-    EXPECT_TRUE(Await(fromProgram[0], received, "ENTER OPTION:-\n"));
+    EXPECT_TRUE(Await(program.fromProgram, received, "    18.88\n\n VALID OPTIONS"));
+    EXPECT_TRUE(Await(program.fromProgram, received, "ENTER OPTION:-\n"));
     answer("0\n");
-    close(toProgram[1]);
+    close(program.toProgram);
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(fromProgram[0]);
+    ASSERT_EQ(waitpid(program.pid, &status, 0), program.pid);
+    close(program.fromProgram);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
