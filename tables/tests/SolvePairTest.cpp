@@ -201,7 +201,11 @@ TEST(SolvePair, MachIterationEndsForLargeAndNonFiniteInputs)
     // Steps finer than the float spacing at these Mach numbers, and infinities: the
     // bounded iteration returns, and the fields that are not finite print as asterisks.
     const float infinity = std::numeric_limits<float>::infinity();
-    for (const float mach : {2000.0f, 123456.0f, 3e38f, infinity}) {
+    // Mach 2000 at sea level: Newton's steps alternate between two neighbouring floats.
+    const Row cycling = Solve(2000.0f, 0.0f, kNotGiven, kNotGiven);
+    ASSERT_EQ(cycling.status, PairStatus::Solved);
+    EXPECT_NEAR(cycling.vc, cycling.ve, 1.0f);
+    for (const float mach : {123456.0f, 3e38f, infinity}) {
         const Row row = Solve(mach, 40000.0f, kNotGiven, kNotGiven);
         EXPECT_EQ(row.status, PairStatus::Solved) << mach;
     }
