@@ -486,6 +486,14 @@ void QtDialog::BuildControl(Control& c, std::size_t index, const BaseUnits& base
     const PixelRect r = ToPixels(base, t.x, t.y, t.w, t.h);
     if (t.kind == ControlKind::ComboBox) {
         w->setGeometry(r.x, r.y, r.w, std::max(w->sizeHint().height(), ToPixels(base, 0, 0, 0, 12).h));
+    } else if (t.kind == ControlKind::Label && w->sizeHint().width() > r.w) {
+        // A stand-in font may be a little wider than the one the layout was drawn
+        // with: a label grows away from its aligned side rather than cut its text.
+        const int grow = w->sizeHint().width() - r.w;
+        int x = r.x;
+        if (t.style & Style::AlignRight) x -= grow;
+        else if (t.style & Style::AlignCenter) x -= grow / 2;
+        w->setGeometry(std::max(0, x), r.y, r.w + grow, r.h);
     } else {
         w->setGeometry(r.x, r.y, r.w, r.h);
     }
@@ -684,6 +692,7 @@ int QtDialog::DoModal()
     --depth_;
     Flush();
     if (ended_) return result_;
+    if (window_->isVisible()) window_->hide();  // a shown window would not become modal
     const int r = window_->exec();
     return ended_ ? result_ : r;
 }
@@ -1014,9 +1023,34 @@ std::optional<std::string> QtDialog::SaveFileDialog(const SaveFileRequest& reque
 void QtDialog::Pause(int ms)
 {
     FlushAll();
+    // Input that arrives meanwhile is dropped, not kept for later: a click on a
+    // busy window must not act once it is free again.
+    EventHook dropInput(nullptr, [](QEvent* e) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    });
+    QCoreApplication::instance()->installEventFilter(&dropInput);
     QEventLoop loop;
     QTimer::singleShot(std::max(0, ms), &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
+    QCoreApplication::instance()->removeEventFilter(&dropInput);
 }
 
 }  // namespace
