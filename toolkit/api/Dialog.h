@@ -167,7 +167,8 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     // The full path chosen, or nothing when the user cancelled.
     virtual std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) = 0;
-    // Waits ms milliseconds; the windows repaint meanwhile but take no input.
+    // Waits ms milliseconds; the windows repaint meanwhile but take no input
+    // (keys and clicks made during the pause are dropped).
     virtual void Pause(int ms) = 0;
 };
 
