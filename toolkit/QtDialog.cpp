@@ -1,6 +1,7 @@
 #include "toolkit/QtDialog.h"
 
 #include "toolkit/QtComboBox.h"
+#include "toolkit/SpinCount.h"
 #include "toolkit/Toolkit.h"
 
 #include <QAbstractSpinBox>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -91,7 +93,6 @@ class SpinButton : public QAbstractSpinBox {
 public:
     explicit SpinButton(QWidget* parent) : QAbstractSpinBox(parent)
     {
-        setAccelerated(true);  // larger counts while an arrow is held down
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         lineEdit()->hide();
         setFocusPolicy(Qt::NoFocus);
@@ -100,11 +101,25 @@ public:
 
     void stepBy(int steps) override
     {
-        if (onRequest) onRequest(-steps);
+        const int count = held_.isValid() ? HeldSpinCount(held_.elapsed()) : 1;
+        if (onRequest) onRequest(-steps * count);
     }
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        held_.start();
+        QAbstractSpinBox::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        held_.invalidate();
+        QAbstractSpinBox::mouseReleaseEvent(event);
+    }
+
+private:
+    QElapsedTimer held_;  // since an arrow was pressed, while it is held
 };
 
 class Slider : public QSlider {

@@ -48,7 +48,8 @@ enum class Event {
                   // scroll bar: each scroll action; slider: each position change;
                   // combo box: the user picked another entry
     SpinRequest,  // spin button: value = the signed count, -1 for one press of the
-                  // upper arrow (larger counts while held); sent before it moves
+                  // upper arrow, +1 for the lower one; a held arrow repeats with
+                  // counts of 5 after two seconds and 20 after five; sent before it moves
     Released,     // slider: mouse released on it
     FocusLost,    // edit: focus moved to another control of the dialog
 };
