@@ -286,7 +286,8 @@ public:
     void AppendMenuSeparator() override { menu_.push_back({0, {}}); }
     void AppendMenuEntry(int commandId, const std::string& text) override { menu_.push_back({commandId, text}); }
 
-    void MessageBox(const std::string& text) override;
+    void MessageBox(const std::string& text, MessageKind kind) override;
+    using Dialog::MessageBox;
     std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) override;
     void Pause(int ms) override;
 
@@ -498,6 +499,7 @@ void QtDialog::BuildControl(Control& c, std::size_t index, const BaseUnits& base
     }
     }
     c.widget = w;
+    if (!t.toolTip.empty()) w->setToolTip(ToQt(t.toolTip));
     const PixelRect r = ToPixels(base, t.x, t.y, t.w, t.h);
     if (t.kind == ControlKind::ComboBox) {
         w->setGeometry(r.x, r.y, r.w, std::max(w->sizeHint().height(), ToPixels(base, 0, 0, 0, 12).h));
@@ -659,7 +661,7 @@ void QtDialog::DefaultAction(const Notification& n)
     if (n.event != Event::Clicked) return;
     if (n.id == IdOk) OnOK();
     else if (n.id == IdCancel) OnCancel();
-    else if (n.id == IdHelp) MessageBox("No help is available for this program.");
+    else if (n.id == IdHelp) MessageBox("No help is available for this program.", MessageKind::Information);
 }
 
 void QtDialog::CancelRequest()
@@ -996,15 +998,15 @@ int QtDialog::GetCheckedRadioButton(int first, int last) const
 
 // --- services ------------------------------------------------------------------
 
-void QtDialog::MessageBox(const std::string& text)
+void QtDialog::MessageBox(const std::string& text, MessageKind kind)
 {
     FlushAll();
     if (MessageBoxSeam()) {
         MessageBoxSeam()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ToQt(text), QMessageBox::Ok,
-                    window_);
+    QMessageBox box(kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Warning,
+                    QCoreApplication::applicationName(), ToQt(text), QMessageBox::Ok, window_);
     box.exec();
 }
 

@@ -164,8 +164,11 @@ public:
     virtual void AppendMenuEntry(int commandId, const std::string& text) = 0;
 
     // --- services -----------------------------------------------------------
-    // A modal message box with the program's name as caption and an OK button.
-    virtual void MessageBox(const std::string& text) = 0;
+    // A modal message box with the program's name as caption and an OK button;
+    // a warning unless it only informs.
+    enum class MessageKind { Warning, Information };
+    virtual void MessageBox(const std::string& text, MessageKind kind) = 0;
+    void MessageBox(const std::string& text) { MessageBox(text, MessageKind::Warning); }
     // The full path chosen, or nothing when the user cancelled.
     virtual std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) = 0;
     // Waits ms milliseconds; the windows repaint meanwhile but take no input

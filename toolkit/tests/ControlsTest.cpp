@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ const DialogTemplate kInputs{
         {NoId, ControlKind::Label, "Static Pressure", Style::None, 8, 70, 55, 11},
         {1018, ControlKind::Label, "Static", Style::None, 71, 70, 47, 11},
         {1020, ControlKind::ComboBox, "", Style::None, 127, 70, 37, 61, "Static Pressure unit"},
-        {1039, ControlKind::PushButton, "", Style::None, 224, 70, 24, 19},
+        {1039, ControlKind::PushButton, "", Style::None, 224, 70, 24, 19, "English units", "English units"},
         {NoId, ControlKind::Label, "&Name", Style::None, 8, 95, 30, 10},
         {1050, ControlKind::Edit, "", Style::None, 40, 94, 60, 12},
         {IdHelp, ControlKind::PushButton, "&Help", Style::None, 143, 94, 50, 14},
@@ -220,6 +219,8 @@ TEST_F(ControlsTest, ButtonsTakeCaptionsAndPictures)
     dialog->SetControlIcon(1039, Icon{kSquare, 32, 32});
     EXPECT_FALSE(Widget<QPushButton>(1039)->icon().isNull());
     EXPECT_EQ(Widget<QPushButton>(1039)->iconSize(), QSize(32, 32));
+    EXPECT_EQ(Widget<QPushButton>(1039)->toolTip(), "English units");
+    EXPECT_EQ(Widget<QPushButton>(1039)->accessibleName(), "English units");
     dialog->SetWindowIcon(Icon{kSquare, 32, 32});
     EXPECT_FALSE(WindowOf(*dialog)->windowIcon().isNull());
 }
@@ -263,15 +264,8 @@ TEST_F(ControlsTest, SpinRequestCountsMinusOneForTheUpperArrow)
     dialog->SetText(1005, "14999.5");
     auto* spin = qobject_cast<QAbstractSpinBox*>(WidgetOf(*dialog, 1007));
     ASSERT_NE(spin, nullptr);
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-    const QRect down = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, spin);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
-    QTest::mouseClick(spin, Qt::LeftButton, {}, down.center());
+    driver::ClickPart(spin, QStyle::SC_SpinBoxUp);
+    driver::ClickPart(spin, QStyle::SC_SpinBoxDown);
     // The partner's arrow keys send the same requests.
     QTest::keyClick(WidgetOf(*dialog, 1005), Qt::Key_Up);
     QTest::keyClick(WidgetOf(*dialog, 1005), Qt::Key_Down);

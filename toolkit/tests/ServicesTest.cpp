@@ -126,6 +126,21 @@ TEST_F(ServicesTest, MessageBoxIsModalWithTheProgramsNameAndAnOkButton)
     EXPECT_EQ(buttons, 1);
 }
 
+TEST_F(ServicesTest, MessageBoxWarnsUnlessItOnlyInforms)
+{
+    auto dialog = CreateDialog(kSweep);
+    std::vector<QMessageBox::Icon> icons;
+    for (auto kind : {Dialog::MessageKind::Warning, Dialog::MessageKind::Information}) {
+        auto answered = driver::WhenModal([&](QWidget* window) {
+            icons.push_back(qobject_cast<QMessageBox*>(window)->icon());
+            driver::ClickButton(window, "OK");
+        });
+        dialog->MessageBox("text", kind);
+        EXPECT_TRUE(*answered);
+    }
+    EXPECT_EQ(icons, (std::vector<QMessageBox::Icon>{QMessageBox::Warning, QMessageBox::Information}));
+}
+
 class SaveFileTest : public ServicesTest {
 protected:
     SaveFileRequest Request() const
