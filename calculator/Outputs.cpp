@@ -12,6 +12,9 @@ namespace vennic {
 
 std::string FormatValue(const char* format, double value)
 {
+    // A negative zero (the pressure altitude at sea level comes out as one)
+    // is shown as 0.000, not -0.000.
+    value += 0.0;
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, format, value);
     if (length < 0) return {};
