@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vennic {
+
 namespace {
 
 constexpr std::size_t kBufferLimit = 64 * 1024;
@@ -195,3 +197,5 @@ bool SafeFileWriter::Close()
     Abandon();
     return ok;
 }
+
+}  // namespace vennic

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <string>
 
+namespace vennic {
+
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;
@@ -49,3 +51,5 @@ private:
     int fd = -1;
     bool failed = false;
 };
+
+}  // namespace vennic

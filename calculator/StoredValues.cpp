@@ -5,6 +5,8 @@
 
 #include "calculator/SweepOutputs.h"
 
+namespace vennic {
+
 const std::array<SweepColumn, kSweepColumns> kSweepColumnTable = {{
     {"     Alt      ", 1028, true},   // altitude
     {"      Ps      ", 1018, true},   // static pressure
@@ -78,3 +80,5 @@ const char* StoredValues::Finish(int& length) const
     length = static_cast<int>(lineBuffer.size());
     return lineBuffer.c_str();
 }
+
+}  // namespace vennic

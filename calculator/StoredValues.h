@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-class SweepOutputs;
-
-inline constexpr char kStoredValuesHeaderRevision[] =
+inline constexpr char kStoredValuesRevision[] =
     "%Z% Vennic QK0002:24 StoredValues.h $Revision: 1.2 $";
+
+namespace vennic {
+
+class SweepOutputs;
 
 inline constexpr int kSweepColumns = 13;
 // Rows the table holds from the start; a longer sweep makes it grow.
@@ -54,3 +56,5 @@ private:
     std::vector<SweepRow> rows;
     std::string lineBuffer;
 };
+
+}  // namespace vennic

@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 
-extern const char kSweepDlgSourceRevision[] =
+extern const char kSweepDlgRevision[] =
     "%Z% Vennic QK0002:22 SweepDlg.cpp $Revision: 1.3 $";
+
+namespace vennic {
 
 using toolkit::ControlKind;
 namespace Style = toolkit::Style;
@@ -179,3 +181,5 @@ void SweepDlg::ShowUnit(const std::string& unit)
     dialog->SetText(kStepUnit, unit);
     dialog->SetText(kStopUnit, unit);
 }
+
+}  // namespace vennic

@@ -12,7 +12,8 @@
 
 inline constexpr char kSweepDlgHeaderRevision[] =
     "%Z% Vennic QK0002:23 SweepDlg.h $Revision: 1.3 $";
-extern const char kSweepDlgSourceRevision[];
+
+namespace vennic {
 
 // Template 133 and its control ids.
 extern const toolkit::DialogTemplate kSweepDialogTemplate;
@@ -88,3 +89,5 @@ private:
     std::string altitudeUnitName;
     std::string speedUnitName;
 };
+
+}  // namespace vennic

@@ -1,13 +1,13 @@
 #pragma once
 // Saving the sweep table: the file's content and the choice of folder. The
-// handler itself, VennicDlg::SaveToFile, lives in SweepFileSave.cpp.
+// handlers of "Sweep" and "Save To File" (VennicDlg::RunSweep, SaveToFile)
+// live in SweepFileSave.cpp too.
 
 #include <string>
 
-class StoredValues;
+namespace vennic {
 
-inline constexpr char kSweepFileSaveRevision[] =
-    "%Z% Vennic QK0002:14 SweepFileSave.cpp $Revision: 1.4 $";
+class StoredValues;
 
 // Writes the title line, the unit line and rows 0 ... rowCount - 1 of table to
 // path, each line ended by a line feed alone, through SafeFileWriter. False,
@@ -25,3 +25,5 @@ std::string HomeFolder();
 
 // The message shown when a save fails.
 std::string SaveFailureText(const std::string& path, const std::string& reason);
+
+}  // namespace vennic

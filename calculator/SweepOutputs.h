@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace vennic {
+
 class SweepOutputs {
 public:
     virtual ~SweepOutputs() = default;
@@ -15,3 +17,5 @@ public:
     // Not asked for the Mach number (1034), which has no unit.
     virtual std::string OutputUnitName(int valueId) const = 0;
 };
+
+}  // namespace vennic

@@ -6,6 +6,8 @@
 
 #include "calculator/SweepOutputs.h"
 
+namespace vennic {
+
 class FakeOutputs : public SweepOutputs {
 public:
     std::string OutputText(int valueId) const override { return Find(texts, valueId); }
@@ -21,3 +23,5 @@ private:
         return found == values.end() ? "?" + std::to_string(valueId) : found->second;
     }
 };
+
+}  // namespace vennic

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace vennic;
+
 // The lines as the table builds them, cut at the length it reports.
 std::string Header(StoredValues& table)
 {

@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace vennic;
+
 using namespace sweepdlg;
 
 const toolkit::DialogTemplate kOwner{500, "Owner", 100, 50};

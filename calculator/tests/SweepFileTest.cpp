@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace vennic;
+
 std::string ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

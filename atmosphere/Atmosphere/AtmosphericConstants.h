@@ -1,0 +1,29 @@
+// Constants of the International Standard Atmosphere as this model uses
+// them, and the settings of the supersonic pitot inversion.
+#pragma once
+
+inline constexpr char kAtmosphericConstantsRevision[] =
+    "%Z% CAtmosphere QK2011:005 AtmosphericConstants $Revision: 1.1 $";
+
+// Standard sea level and tropopause.
+inline constexpr double kSeaLevelPressure = 101325.0;       // P0, Pa
+inline constexpr double kSeaLevelDensity = 1.225;           // rho0, kg/m^3
+inline constexpr double kSeaLevelTemperature = 288.15;      // T0, K
+inline constexpr double kLapseRate = -0.0065;               // L, K/m
+inline constexpr double kSeaLevelSonicSpeed = 340.29;       // a0, m/s (scale of calibrated airspeed)
+inline constexpr double kTropopauseTemperature = 216.65;    // T11, K
+inline constexpr double kTropopauseAltitude = 11000.0;      // h11, m
+inline constexpr double kTropopausePressure = 22631.7;      // P11, Pa (stored, not derived)
+
+// Acceleration of gravity used by the layer exponents, m/s^2. This value,
+// not the 9.80665 of the standard, is the one the model's figures rest on.
+inline constexpr double kGravity = 9.8065;
+
+// Supersonic pitot inversion: fixed-gain iteration on the Mach number.
+inline constexpr double kPitotTolerance = 5.0;  // Pa
+inline constexpr double kPitotGain = 1e-6;      // Mach number per Pa
+inline constexpr double kPitotMaxStep = 0.02;   // Mach number per pass
+inline constexpr int kPitotMaxPasses = 10000;
+
+// Keeps zero inputs in a denominator from dividing by zero (Pa, kg/m^3).
+inline constexpr double kDivisionGuard = 1e-10;

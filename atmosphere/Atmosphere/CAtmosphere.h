@@ -1,0 +1,128 @@
+// The two-layer International Standard Atmosphere with the airspeed and
+// pitot-static relations that rest on it: a troposphere of constant lapse
+// rate below the tropopause altitude and an isothermal layer above it,
+// without lower or upper limit. All quantities SI: m, Pa, K, kg/m^3, m/s.
+// An input outside a relation's domain gives -1.0.
+//
+// Not re-entrant across threads: an object is used by one thread at a time.
+#pragma once
+
+#include "atmosphere/Atmosphere/AtmosphereStructures.h"
+#include "atmosphere/Gas/CGas.h"
+
+inline constexpr char kCAtmosphereHeaderRevision[] =
+    "%Z% CAtmosphere QK2011:009 CAtmosphere $Revision: 1.4 $";
+
+class CAtmosphere : public CGas {
+public:
+    // Air with the standard constants when empty is 0; any other value leaves
+    // every constant at 0 (an atmosphere nothing can use). The first
+    // construction in a run writes the revision reports "Gas Class " and
+    // "Atmosphere_Class ". Evaluates at 0 m and 0 m/s, so the result record
+    // is valid from the start.
+    explicit CAtmosphere(int empty);
+    // A non-standard atmosphere; writes the atmosphere report (not the gas
+    // report) on the first construction in a run.
+    explicit CAtmosphere(const AtmosphereConstants& constants);
+
+    // --- Full evaluation ------------------------------------------------
+    // Evaluates at the altitude (m) and true airspeed (m/s) against the
+    // standard reference; returns the object's own record, overwritten by
+    // the next evaluation.
+    const AtmosphereData* Compute(double altitude, double tas);
+    // The same, copied into the caller's record.
+    void Compute(double altitude, double tas, AtmosphereData& out);
+    // The evaluation itself; fills the gas state and the working values.
+    void Evaluate(double altitude, double tas, const ReferenceConditions& reference);
+
+    // --- Temperature ------------------------------------------------------
+    // Standard temperature at a geometric altitude, K.
+    double TemperatureAt(double altitude) const;
+    // T * (1 + (gamma-1)/2 * M^2 * recovery); -1 unless T > 0.
+    double TotalTemperature(double temperature, double mach, double recovery) const;
+    // Tt / (1 + (gamma-1)/2 * M^2); -1 unless Tt > 0.
+    double StaticTemperature(double totalTemperature, double mach) const;
+
+    // --- Pressure -----------------------------------------------------------
+    // Standard static pressure at a geometric altitude, Pa.
+    double PressureAt(double altitude) const;
+    // Impact pressure of the current state, Pa: Rayleigh above Mach 1,
+    // isentropic at and below it.
+    double ImpactPressureFromState() const;
+    // Sea-level impact pressure of a calibrated airspeed (m/s), Pa.
+    double ImpactPressureFromCas(double cas) const;
+    // Pitot impact pressure behind a normal shock (Rayleigh), Pa.
+    double RayleighImpactPressure(double mach, double pressure) const;
+
+    // --- Altitude -----------------------------------------------------------
+    // Pressure altitude of a static pressure (Pa), m; stores the pressure in
+    // the state first. -1 for a pressure <= 0.
+    double AltitudeFromPressure(double pressure);
+    // Pressure altitude of the state's static pressure, m.
+    double PressureAltitude() const;
+
+    // --- Speed ----------------------------------------------------------------
+    // speed / sonicSpeed; the third argument has no effect.
+    double MachNumber(double speed, double sonicSpeed, int ignored = 0) const;
+    // Subsonic Mach number of static and impact pressure (Pa).
+    double MachFromPressures(double staticPressure, double impactPressure) const;
+    // Subsonic calibrated airspeed of an impact pressure, m/s; -1 for Qc <= 0.
+    double CasFromImpactPressure(double impactPressure) const;
+    // Speed whose pitot impact pressure at the given conditions is the input,
+    // m/s: closed form up to the sonic impact pressure, above it a
+    // fixed-gain iteration on the Mach number.
+    double SpeedFromImpactPressure(double impactPressure, double pressure, double density,
+                                   double sonicSpeed) const;
+    // Closed-form subsonic inverse of the isentropic pitot relation, m/s.
+    double SubsonicSpeedFromImpactPressure(double impactPressure, double pressure,
+                                           double density) const;
+    // True airspeed (m/s) at an altitude (m) from a calibrated airspeed, a
+    // total pressure, an impact pressure or a Mach number.
+    double TasFromCas(double cas, double altitude) const;
+    double TasFromTotalPressure(double totalPressure, double altitude) const;
+    double TasFromImpactPressure(double impactPressure, double altitude) const;
+    double TasFromMach(double mach, double altitude) const;
+    // Bernoulli (incompressible) speeds at an altitude, m/s.
+    double IncompressibleSpeedFromTotalPressure(double totalPressure, double altitude) const;
+    double SpeedFromDynamicPressure(double dynamicPressure, double altitude) const;
+
+private:
+    void LoadStandardConstants();
+    void Derive();
+
+    AtmosphereData results{};
+
+    // Working values of the last evaluation.
+    double tas = 0;               // true airspeed, m/s
+    double cas = 0;               // calibrated airspeed, m/s
+    double eas = 0;               // equivalent airspeed, m/s
+    double sigma = 0;             // density ratio
+    double q = 0;                 // dynamic pressure, Pa
+    double pressureAltitude = 0;  // m
+
+    // Atmosphere constants.
+    double p0 = 0;          // sea-level pressure, Pa
+    double rho0 = 0;        // sea-level density, kg/m^3
+    double t0 = 0;          // sea-level temperature, K
+    double lapseRate = 0;   // K/m
+    double a0 = 0;          // sea-level speed of sound, m/s
+    double t11 = 0;         // tropopause temperature, K
+    double h11 = 0;         // tropopause altitude, m
+    double p11 = 0;         // tropopause pressure, Pa
+
+    // Derived constants.
+    double troposphereExponent = 0;      // k = -R*L/g
+    double troposphereScale = 0;         // T0/L, m
+    double scaleHeight = 0;              // H = R*T11/g, m
+    double inverseExponent = 0;          // 1/k
+    double inverseScaleHeight = 0;       // 1/H, 1/m
+    double pitotExponent = 0;            // gamma/(gamma-1)
+    double halfFactor = 0;               // (gamma-1)/(2 gamma)
+    double rayleighFactor1 = 0;          // (gamma+1)/2
+    double rayleighFactor2 = 0;          // 2 gamma/(gamma+1)
+    double rayleighFactor3 = 0;          // (gamma-1)/(gamma+1)
+    double rayleighExponent = 0;         // 1/(1-gamma)
+    double inversePitotExponent = 0;     // (gamma-1)/gamma
+    double speedFactor = 0;              // 2 gamma/(gamma-1)
+    double calibratedSpeedConstant = 0;  // (P0/rho0) * 2 gamma/(gamma-1), m^2/s^2
+};

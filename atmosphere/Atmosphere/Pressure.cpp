@@ -1,0 +1,41 @@
+// Standard static pressure and impact pressures.
+#include "atmosphere/Atmosphere/CAtmosphere.h"
+
+#include <cmath>
+
+extern const char kAtmospherePressureRevision[] =
+    "%Z% CAtmosphere QK2011:004 Pressure $Revision: 1.1 $";
+
+double CAtmosphere::PressureAt(double altitude) const
+{
+    if (altitude < h11) {
+        return p0 * std::pow(1 + altitude / troposphereScale, inverseExponent);
+    }
+    // The isothermal layer starts at the stored tropopause pressure, about
+    // 0.52 Pa below where the troposphere formula ends.
+    return p11 * std::exp((h11 - altitude) * inverseScaleHeight);
+}
+
+double CAtmosphere::RayleighImpactPressure(double mach, double pressure) const
+{
+    const double m2 = mach * mach;
+    return pressure * (std::pow(rayleighFactor1 * m2, pitotExponent) *
+                           std::pow(rayleighFactor2 * m2 - rayleighFactor3, rayleighExponent) -
+                       1);
+}
+
+double CAtmosphere::ImpactPressureFromState() const
+{
+    if (state.mach > 1) {
+        return RayleighImpactPressure(state.mach, state.ps);
+    }
+    return SubsonicImpactPressure(tas, state.ps, state.rho);
+}
+
+double CAtmosphere::ImpactPressureFromCas(double calibratedAirspeed) const
+{
+    if (calibratedAirspeed < a0) {
+        return SubsonicImpactPressure(calibratedAirspeed, p0, rho0);
+    }
+    return RayleighImpactPressure(calibratedAirspeed / a0, p0);
+}

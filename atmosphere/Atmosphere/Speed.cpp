@@ -1,0 +1,112 @@
+// Mach number, calibrated and true airspeeds from pitot-static pressures.
+#include "atmosphere/Atmosphere/CAtmosphere.h"
+
+#include "atmosphere/Atmosphere/AtmosphericConstants.h"
+#include "utilities/TextFunctions/TextFunctions.h"
+
+#include <cmath>
+
+extern const char kAtmosphereSpeedRevision[] =
+    "%Z% CAtmosphere QK2011:007 Speed $Revision: 1.3 $";
+
+double CAtmosphere::MachNumber(double speed, double sonicSpeed, int) const
+{
+    return speed / sonicSpeed;
+}
+
+double CAtmosphere::MachFromPressures(double staticPressure, double impactPressure) const
+{
+    if (!(staticPressure > 0)) {
+        return -1.0;
+    }
+    if (!(impactPressure > 0)) {
+        return 0.0;
+    }
+    // 5 is 2/(gamma-1) for air.
+    const double c = 5 * (std::pow(impactPressure / staticPressure + 1, inversePitotExponent) - 1);
+    return c > 0 ? std::sqrt(c) : -1.0;
+}
+
+double CAtmosphere::CasFromImpactPressure(double impactPressure) const
+{
+    if (impactPressure < 0) {
+        return -1.0;
+    }
+    const double e = std::pow(impactPressure / p0 + 1, inversePitotExponent) - 1;
+    return e > 0 ? std::sqrt(e * calibratedSpeedConstant) : -1.0;
+}
+
+double CAtmosphere::SpeedFromImpactPressure(double impactPressure, double pressure,
+                                            double density, double sonicSpeed) const
+{
+    const double sonicImpactPressure = RayleighImpactPressure(1.0, pressure);
+    if (impactPressure <= sonicImpactPressure) {
+        return SubsonicSpeedFromImpactPressure(impactPressure, pressure, density);
+    }
+    // Fixed-gain iteration on the Mach number. The test looks at the
+    // estimate before the last step, so the result lies one step (at most
+    // 5e-6) beyond the Mach number that met the tolerance. At the pass limit
+    // the current value is returned as it stands.
+    double mach = 1.0;
+    double estimate = 0.0;
+    for (int passes = 0;
+         std::fabs(impactPressure - estimate) > kPitotTolerance && passes < kPitotMaxPasses;
+         ++passes) {
+        estimate = RayleighImpactPressure(mach, pressure);
+        mach += LimitStep((impactPressure - estimate) * kPitotGain, kPitotMaxStep, -kPitotMaxStep);
+    }
+    return mach * sonicSpeed;
+}
+
+double CAtmosphere::SubsonicSpeedFromImpactPressure(double impactPressure, double pressure,
+                                                    double density) const
+{
+    // A negative impact pressure makes the root's argument negative and the
+    // result not-a-number; callers pass non-negative values.
+    const double ratio = std::pow(1 + impactPressure / (pressure + kDivisionGuard),
+                                  inversePitotExponent);
+    return std::pow((pressure / (density + kDivisionGuard)) * speedFactor * (ratio - 1), 0.5);
+}
+
+double CAtmosphere::TasFromImpactPressure(double impactPressure, double altitude) const
+{
+    const double pressure = PressureAt(altitude);
+    const double temperature = TemperatureAt(altitude);
+    const double density = GasDensity(temperature, pressure);
+    const double sonicSpeed = SpeedOfSound(temperature);
+    return SpeedFromImpactPressure(impactPressure, pressure, density, sonicSpeed);
+}
+
+double CAtmosphere::TasFromCas(double calibratedAirspeed, double altitude) const
+{
+    return TasFromImpactPressure(ImpactPressureFromCas(calibratedAirspeed), altitude);
+}
+
+double CAtmosphere::TasFromTotalPressure(double totalPressure, double altitude) const
+{
+    return TasFromImpactPressure(totalPressure - PressureAt(altitude), altitude);
+}
+
+double CAtmosphere::TasFromMach(double mach, double altitude) const
+{
+    return mach * SpeedOfSound(TemperatureAt(altitude));
+}
+
+double CAtmosphere::IncompressibleSpeedFromTotalPressure(double totalPressure,
+                                                         double altitude) const
+{
+    const double pressure = PressureAt(altitude);
+    if (totalPressure < pressure) {
+        return -1.0;
+    }
+    const double density = GasDensity(TemperatureAt(altitude), pressure);
+    const double v = 2 * (totalPressure - pressure) / density;
+    return v >= 0 ? std::sqrt(v) : -1.0;
+}
+
+double CAtmosphere::SpeedFromDynamicPressure(double dynamicPressure, double altitude) const
+{
+    const double density = GasDensity(TemperatureAt(altitude), PressureAt(altitude));
+    const double v = 2 * dynamicPressure / density;
+    return v >= 0 ? std::sqrt(v) : -1.0;
+}

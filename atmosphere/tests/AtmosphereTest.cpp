@@ -1,0 +1,278 @@
+#include "atmosphere/Atmosphere/CAtmosphere.h"
+#include "atmosphere/tests/CountingNew.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// One field of a record, checked to the digits given: the tolerance is half
+// a unit of the last digit shown.
+struct Field {
+    double AtmosphereData::*member;
+    const char* name;
+    double expected;
+    double tolerance;
+};
+
+#define FIELD(name, expected, tolerance) Field{&AtmosphereData::name, #name, expected, tolerance}
+
+struct ComputeCase {
+    double altitude;  // m
+    double tas;       // m/s
+    std::vector<Field> fields;
+};
+
+// A single relation's value, checked the same way.
+struct RelationCase {
+    const char* name;
+    std::function<double(CAtmosphere&)> relation;
+    double expected;
+    double tolerance;
+};
+
+class AtmosphereTest : public ::testing::Test {
+protected:
+    // Reports go to the build folder (TMPDIR); these tests don't read them.
+    CAtmosphere atmosphere{0};
+
+    void ExpectRelations(const std::vector<RelationCase>& cases)
+    {
+        for (const RelationCase& c : cases) {
+            EXPECT_NEAR(c.relation(atmosphere), c.expected, c.tolerance) << c.name;
+        }
+    }
+};
+
+TEST_F(AtmosphereTest, ComputeMeetsTheStandardFigures)
+{
+    const ComputeCase cases[] = {
+        {0, 0, {FIELD(ps, 101325, 5e-4), FIELD(oat, 288.15, 5e-6), FIELD(rho, 1.225012, 5e-7),
+                FIELD(sigma, 1.00001, 5e-6), FIELD(sonicSpeed, 340.2923, 5e-5), FIELD(mach, 0, 0),
+                FIELD(qc, 0, 0), FIELD(vcas, 0, 0), FIELD(tat, 288.15, 5e-6), FIELD(altitude, 0, 1e-9)}},
+        {0, 100, {FIELD(qc, 6258.44, 5e-3), FIELD(pt, 107583.44, 5e-3), FIELD(mach, 0.293865, 5e-7),
+                  FIELD(tat, 293.1267, 5e-5), FIELD(vcas, 100.0005, 5e-5), FIELD(veqv, 100.0005, 5e-5),
+                  FIELD(q, 6125.06, 5e-3)}},
+        {3000, 150, {FIELD(ps, 70108.66, 5e-3), FIELD(oat, 268.65, 5e-6), FIELD(rho, 0.909133, 5e-7),
+                     FIELD(qc, 10771.79, 5e-3), FIELD(vcas, 130.218, 5e-4), FIELD(veqv, 129.222, 5e-4)}},
+        // Exactly the tropopause: the isothermal layer and its stored pressure.
+        {11000, 250, {FIELD(ps, 22631.7, 0), FIELD(oat, 216.65, 0), FIELD(altitude, 11000, 0),
+                      FIELD(mach, 0.847262, 5e-7), FIELD(vcas, 145.459, 5e-4)}},
+        // Supersonic: Rayleigh impact pressure, below the sea-level sonic
+        // value, so the subsonic inverse gives the calibrated airspeed.
+        {10000, 400, {FIELD(mach, 1.33573, 5e-6), FIELD(qc, 48383.89, 5e-3), FIELD(vcas, 261.372, 5e-4)}},
+        // Supersonic at sea level: calibrated airspeed through the iteration.
+        {0, 400, {FIELD(mach, 1.1755, 5e-5), FIELD(qc, 135481.18, 5e-3), FIELD(vcas, 399.993, 5e-4)}},
+        {15000, 700, {FIELD(mach, 2.37233, 5e-6), FIELD(tat, 460.51, 5e-3), FIELD(vcas, 325.337, 5e-4)}},
+        // Below sea level the lapse line continues.
+        {-1000, 0, {FIELD(oat, 294.65, 5e-6), FIELD(ps, 113929.02, 5e-3)}},
+    };
+    for (const ComputeCase& c : cases) {
+        const AtmosphereData& d = *atmosphere.Compute(c.altitude, c.tas);
+        for (const Field& f : c.fields) {
+            EXPECT_NEAR(d.*f.member, f.expected, f.tolerance)
+                << c.altitude << " m, " << c.tas << " m/s: " << f.name;
+        }
+        // What every record keeps.
+        EXPECT_EQ(d.pt, d.ps + d.qc);
+        EXPECT_EQ(d.vtas, c.tas);
+        EXPECT_NEAR(d.q, 0.5 * d.rho * d.vtas * d.vtas, 1e-9 * (1 + d.q));
+        EXPECT_NEAR(d.veqv, std::sqrt(d.sigma) * d.vtas, 1e-12 * (1 + d.veqv));
+    }
+}
+
+TEST_F(AtmosphereTest, BothFormsOfComputeAgreeAndConstructionEvaluatesAtZero)
+{
+    const CAtmosphere fresh(0);
+    const AtmosphereData atZero = *atmosphere.Compute(0, 0);
+
+    AtmosphereData out{};
+    atmosphere.Compute(3000, 150, out);
+    const AtmosphereData* own = atmosphere.Compute(3000, 150);
+    EXPECT_EQ(std::memcmp(&out, own, sizeof out), 0);
+    EXPECT_EQ(atmosphere.Compute(0, 0), own) << "the object's own record, overwritten";
+
+    // A fresh object's state holds the evaluation at 0 m, 0 m/s.
+    EXPECT_EQ(fresh.State().ps, atZero.ps);
+    EXPECT_EQ(fresh.State().temperature, atZero.oat);
+    EXPECT_EQ(fresh.State().rho, atZero.rho);
+    EXPECT_EQ(fresh.State().sonicSpeed, atZero.sonicSpeed);
+}
+
+TEST_F(AtmosphereTest, EvaluateFillsTheGasState)
+{
+    atmosphere.Evaluate(3000, 150, ReferenceConditions{101325, 288.15});
+    const GasState& s = atmosphere.State();
+    const AtmosphereData d = *CAtmosphere(0).Compute(3000, 150);
+    EXPECT_EQ(s.ps, d.ps);
+    EXPECT_EQ(s.qc, d.qc);
+    EXPECT_EQ(s.pt, d.pt);
+    EXPECT_EQ(s.rho, d.rho);
+    EXPECT_EQ(s.temperature, d.oat);
+    EXPECT_EQ(s.totalTemperature, d.tat);
+    EXPECT_EQ(s.sonicSpeed, d.sonicSpeed);
+    EXPECT_EQ(s.mach, d.mach);
+
+    // A reference pressure shifts the static pressure by its difference
+    // from P0; the reference temperature isn't used.
+    atmosphere.Evaluate(3000, 150, ReferenceConditions{101425, 1.0});
+    EXPECT_NEAR(atmosphere.State().ps, d.ps + 100, 1e-9);
+}
+
+TEST_F(AtmosphereTest, LayersAndTheTropopause)
+{
+    ExpectRelations({
+        {"TemperatureAt(-1000)", [](CAtmosphere& a) { return a.TemperatureAt(-1000); }, 294.65, 5e-9},
+        {"TemperatureAt(10999.999)", [](CAtmosphere& a) { return a.TemperatureAt(10999.999); }, 216.65, 1e-5},
+        {"TemperatureAt(11000)", [](CAtmosphere& a) { return a.TemperatureAt(11000); }, 216.65, 0},
+        {"TemperatureAt(50000): no upper limit", [](CAtmosphere& a) { return a.TemperatureAt(50000); }, 216.65, 0},
+        {"PressureAt(-1000)", [](CAtmosphere& a) { return a.PressureAt(-1000); }, 113929.02, 5e-3},
+        {"PressureAt(just below 11000)",
+         [](CAtmosphere& a) { return a.PressureAt(std::nextafter(11000.0, 0.0)); }, 22632.22, 5e-3},
+        {"PressureAt(11000)", [](CAtmosphere& a) { return a.PressureAt(11000); }, 22631.7, 0},
+        {"tropopause step",
+         [](CAtmosphere& a) { return a.PressureAt(std::nextafter(11000.0, 0.0)) - a.PressureAt(11000); },
+         0.52, 5e-3},
+        {"PressureAt(20000)", [](CAtmosphere& a) { return a.PressureAt(20000); }, 5474.84, 5e-3},
+    });
+}
+
+TEST_F(AtmosphereTest, PressureAltitudeInvertsBothLayersInClosedForm)
+{
+    const double p20000 = atmosphere.PressureAt(20000);
+    ExpectRelations({
+        {"AltitudeFromPressure(PressureAt(20000))",
+         [p20000](CAtmosphere& a) { return a.AltitudeFromPressure(p20000); }, 20000, 1e-6},
+        {"AltitudeFromPressure(110000)", [](CAtmosphere& a) { return a.AltitudeFromPressure(110000); }, -698.318, 5e-4},
+        {"AltitudeFromPressure(22631.7)", [](CAtmosphere& a) { return a.AltitudeFromPressure(22631.7); }, 11000, 0},
+        {"AltitudeFromPressure(22632.0): troposphere inverse",
+         [](CAtmosphere& a) { return a.AltitudeFromPressure(22632.0); }, 11000.06, 5e-3},
+        {"AltitudeFromPressure(101325)", [](CAtmosphere& a) { return a.AltitudeFromPressure(101325); }, 0, 1e-9},
+        {"AltitudeFromPressure(0)", [](CAtmosphere& a) { return a.AltitudeFromPressure(0); }, -1, 0},
+        {"AltitudeFromPressure(-5)", [](CAtmosphere& a) { return a.AltitudeFromPressure(-5); }, -1, 0},
+    });
+    atmosphere.AltitudeFromPressure(50000);
+    EXPECT_EQ(atmosphere.State().ps, 50000) << "the pressure is stored in the state";
+    EXPECT_EQ(atmosphere.PressureAltitude(), atmosphere.AltitudeFromPressure(50000));
+}
+
+TEST_F(AtmosphereTest, AirspeedRelations)
+{
+    ExpectRelations({
+        {"TasFromCas(150, 3000): subsonic", [](CAtmosphere& a) { return a.TasFromCas(150, 3000); }, 172.387, 5e-4},
+        {"TasFromCas(300, 10000): through the iteration",
+         [](CAtmosphere& a) { return a.TasFromCas(300, 10000); }, 457.740, 5e-4},
+        {"TasFromMach(0.8, 11000)", [](CAtmosphere& a) { return a.TasFromMach(0.8, 11000); }, 236.054, 5e-4},
+        {"TasFromImpactPressure(10771.79, 3000)",
+         [](CAtmosphere& a) { return a.TasFromImpactPressure(10771.79, 3000); }, 150, 5e-4},
+        {"TasFromTotalPressure(70108.66 + 10771.79, 3000)",
+         [](CAtmosphere& a) { return a.TasFromTotalPressure(70108.66 + 10771.79, 3000); }, 150, 5e-4},
+        {"SpeedFromImpactPressure(150000, sea level)",
+         [](CAtmosphere& a) { return a.SpeedFromImpactPressure(150000, 101325, 1.225, 340.29); }, 416.763, 5e-4},
+        {"ImpactPressureFromCas(340.29): Rayleigh", [](CAtmosphere& a) { return a.ImpactPressureFromCas(340.29); },
+         90476.05, 5e-3},
+        {"ImpactPressureFromCas(340.2899): subsonic", [](CAtmosphere& a) { return a.ImpactPressureFromCas(340.2899); },
+         90473.36, 5e-3},
+        {"ImpactPressureFromCas(next below 340.29): subsonic, 2.6 Pa under the Rayleigh value",
+         [](CAtmosphere& a) { return a.ImpactPressureFromCas(std::nextafter(340.29, 0.0)); }, 90473.42, 5e-3},
+        {"RayleighImpactPressure(1, P) = 0.892929 P",
+         [](CAtmosphere& a) { return a.RayleighImpactPressure(1, 101325) / 101325; }, 0.892929, 5e-7},
+        {"CasFromImpactPressure(6258.44)", [](CAtmosphere& a) { return a.CasFromImpactPressure(6258.44); },
+         100.0005, 5e-4},
+        {"MachFromPressures(101325, 6258.44)",
+         [](CAtmosphere& a) { return a.MachFromPressures(101325, 6258.44); }, 0.293865, 5e-6},
+        {"MachNumber(100, 340, 7)", [](CAtmosphere& a) { return a.MachNumber(100, 340, 7); }, 100.0 / 340, 0},
+        {"StaticTemperature(293.1267, 0.293865)",
+         [](CAtmosphere& a) { return a.StaticTemperature(293.1267, 0.293865); }, 288.15, 5e-4},
+        {"TotalTemperature(288.15, 0.293865, 0.5)",
+         [](CAtmosphere& a) { return a.TotalTemperature(288.15, 0.293865, 0.5); }, 290.6384, 5e-4},
+        {"SpeedFromDynamicPressure(6125.06, 0)",
+         [](CAtmosphere& a) { return a.SpeedFromDynamicPressure(6125.06 * 1.225012 / 1.225, 0); }, 100.0005, 5e-4},
+        {"IncompressibleSpeedFromTotalPressure(101325 + 6125.06, 0)",
+         [](CAtmosphere& a) { return a.IncompressibleSpeedFromTotalPressure(101325 + 6125.06 * 1.225012 / 1.225, 0); },
+         100.0005, 5e-4},
+    });
+}
+
+TEST_F(AtmosphereTest, SupersonicIterationStopsOneStepBeyondTheTolerance)
+{
+    // The result's Mach number lies within a step of 5e-6 of the one whose
+    // impact pressure met the 5 Pa tolerance.
+    const double speed = atmosphere.SpeedFromImpactPressure(150000, 101325, 1.225, 340.29);
+    const double mach = speed / 340.29;
+    EXPECT_NEAR(atmosphere.RayleighImpactPressure(mach, 101325), 150000, 5.0 + 5e-6 * 4e5);
+    // Exactly the sonic impact pressure still takes the closed form.
+    const double sonic = atmosphere.RayleighImpactPressure(1.0, 101325);
+    EXPECT_EQ(atmosphere.SpeedFromImpactPressure(sonic, 101325, 1.225, 340.29),
+              atmosphere.SubsonicSpeedFromImpactPressure(sonic, 101325, 1.225));
+}
+
+TEST_F(AtmosphereTest, OutsideTheDomain)
+{
+    ExpectRelations({
+        {"CasFromImpactPressure(0)", [](CAtmosphere& a) { return a.CasFromImpactPressure(0); }, -1, 0},
+        {"CasFromImpactPressure(-10)", [](CAtmosphere& a) { return a.CasFromImpactPressure(-10); }, -1, 0},
+        {"MachFromPressures(101325, 0)", [](CAtmosphere& a) { return a.MachFromPressures(101325, 0); }, 0, 0},
+        {"MachFromPressures(0, 100)", [](CAtmosphere& a) { return a.MachFromPressures(0, 100); }, -1, 0},
+        {"MachFromPressures(101325, -100)", [](CAtmosphere& a) { return a.MachFromPressures(101325, -100); }, 0, 0},
+        {"TotalTemperature(0, 1, 1)", [](CAtmosphere& a) { return a.TotalTemperature(0, 1, 1); }, -1, 0},
+        {"StaticTemperature(-3, 1)", [](CAtmosphere& a) { return a.StaticTemperature(-3, 1); }, -1, 0},
+        {"IncompressibleSpeedFromTotalPressure(100000, 0): below static",
+         [](CAtmosphere& a) { return a.IncompressibleSpeedFromTotalPressure(100000, 0); }, -1, 0},
+        {"SpeedFromDynamicPressure(-1, 0)", [](CAtmosphere& a) { return a.SpeedFromDynamicPressure(-1, 0); }, -1, 0},
+        {"SpeedFromDynamicPressure(0, 0)", [](CAtmosphere& a) { return a.SpeedFromDynamicPressure(0, 0); }, 0, 0},
+    });
+    EXPECT_TRUE(std::isnan(atmosphere.SubsonicSpeedFromImpactPressure(-100, 101325, 1.225)));
+    EXPECT_TRUE(std::isnan(atmosphere.TasFromTotalPressure(50000, 0))) << "total below static";
+}
+
+TEST(AtmosphereConstructors, ConstantsRecordGivesTheStandardAtmosphere)
+{
+    const AtmosphereConstants standard{1.4, 101325.0, 1.225, 288.15, 287.05, -0.0065,
+                                       0.0, 0.0, 340.29, 216.65, 11000.0, 22631.7};
+    CAtmosphere byRecord(standard);
+    CAtmosphere byDefault(0);
+    for (const double altitude : {-1000.0, 0.0, 3000.0, 11000.0, 15000.0}) {
+        for (const double tas : {0.0, 150.0, 400.0, 700.0}) {
+            AtmosphereData a{};
+            AtmosphereData b{};
+            byRecord.Compute(altitude, tas, a);
+            byDefault.Compute(altitude, tas, b);
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << altitude << " m, " << tas << " m/s";
+        }
+    }
+    EXPECT_EQ(byRecord.Gamma(), 1.4);
+    EXPECT_EQ(byRecord.GasConstant(), 287.05);
+}
+
+// The calculator builds a short-lived atmosphere for every single
+// conversion; after the first construction (which writes the reports) that
+// costs no allocation.
+TEST_F(AtmosphereTest, ConstructionAfterTheFirstAllocatesNothing)
+{
+    const std::size_t before = AllocationCount();
+    {
+        CAtmosphere local(0);
+        EXPECT_GT(local.TasFromCas(150, 3000), 0);
+        CAtmosphere byConstants(AtmosphereConstants{1.4, 101325.0, 1.225, 288.15, 287.05, -0.0065,
+                                                    0.0, 0.0, 340.29, 216.65, 11000.0, 22631.7});
+        byConstants.Compute(0, 400);
+    }
+    EXPECT_EQ(AllocationCount(), before);
+
+    const std::vector<double> probe(1);  // the counter does see allocations
+    EXPECT_EQ(AllocationCount(), before + 1);
+}
+
+TEST(AtmosphereConstructors, NonZeroArgumentLeavesConstantsAtZero)
+{
+    CAtmosphere empty(1);
+    EXPECT_EQ(empty.TemperatureAt(5000), 0);
+    EXPECT_EQ(empty.Gamma(), 1.4) << "the gas part is air whatever the argument";
+}
+
+}  // namespace
