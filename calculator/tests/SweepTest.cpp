@@ -86,7 +86,8 @@ protected:
 
     // Clicks "Sweep" and answers the "Sweep" dialog: the entry to sweep, the
     // three values, then "Start" (or "Cancel" when start is null).
-    void Sweep(const char* start, const char* stop = "", const char* step = "", bool speed = false)
+    void Sweep(const char* start, const char* stop = "", const char* step = "", bool speed = false,
+               const std::function<void(QWidget*)>& beforeStart = {})
     {
         expectingModal = true;
         ModalAnswers::WhenModal([&](QWidget* modal) {
@@ -107,6 +108,7 @@ protected:
                 edit->selectAll();
                 QTest::keyClicks(edit, QString::fromLatin1(text));
             }
+            if (beforeStart) beforeStart(modal);
             QTest::mouseClick(modal->findChildren<QPushButton*>().at(1), Qt::LeftButton);  // "Start"
         });
         Click(IDC_SWEEP);
@@ -397,6 +399,27 @@ TEST_F(SweepTest, StartValueStaysInViewForOneSecond)
         EXPECT_EQ(calculator->RowCount(), 1);
     });
     EXPECT_GE(elapsed, 1000);
+}
+
+// Pictures of the "Sweep" dialog and of the main window while a sweep runs,
+// into the folder SWEEP_SCREENSHOTS names.
+TEST_F(SweepTest, Screenshots)
+{
+    const char* into = std::getenv("SWEEP_SCREENSHOTS");
+    if (into == nullptr) GTEST_SKIP() << "SWEEP_SCREENSHOTS not set";
+    const QString folderName = QString::fromLocal8Bit(into);
+    Run([&] {
+        calculator->SetSweepPause([&](int) {
+            calculator->Window().Pause(0);
+            EXPECT_TRUE(window->grab().save(folderName + "/sweep-running.png"));
+        });
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        Sweep("0", "1000", "100", false, [&](QWidget* modal) {
+            // A notice from leaving an entry while the step was still zero.
+            EXPECT_TRUE(modal->grab().save(folderName + "/sweep-dialog.png"));
+        });
+    });
 }
 
 }  // namespace
