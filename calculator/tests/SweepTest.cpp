@@ -122,6 +122,14 @@ protected:
         Click(IDC_SAVE_TO_FILE);
     }
 
+    // Saves into a new file of the test's folder and gives back its lines.
+    std::vector<std::string> SaveAndRead(const char* name)
+    {
+        const fs::path path = folder / name;
+        Save(path.string());
+        return Lines(ReadAll(path));
+    }
+
     bool SaveActive() { return Widget<QAbstractButton>(IDC_SAVE_TO_FILE)->isEnabled(); }
 
     fs::path folder;
@@ -195,9 +203,7 @@ TEST_F(SweepTest, RangeThatIsNoWholeNumberOfStepsEndsBeyondTheStop)
         RecordPauses();
         Sweep("0", "950", "100");
         EXPECT_EQ(calculator->RowCount(), 10);
-        const fs::path path = folder / "sweep.txt";
-        Save(path.string());
-        const std::vector<std::string> lines = Lines(ReadAll(path));
+        const std::vector<std::string> lines = SaveAndRead("sweep.txt");
         ASSERT_EQ(lines.size(), 12u);
         EXPECT_EQ(Cells(lines[2])[0], "   100.000 ");
         EXPECT_EQ(Cells(lines[11])[0], "  1000.000 ");  // beyond the stop value
@@ -233,9 +239,7 @@ TEST_F(SweepTest, AThousandStepsAreAcceptedAndARowBeyondIsKept)
         RecordPauses();
         Sweep("0", "1000.5", "1");  // 1000 whole steps and one more to pass the stop
         EXPECT_EQ(calculator->RowCount(), 1001);
-        const fs::path path = folder / "long.txt";
-        Save(path.string());
-        const std::vector<std::string> lines = Lines(ReadAll(path));
+        const std::vector<std::string> lines = SaveAndRead("long.txt");
         ASSERT_EQ(lines.size(), 1003u);
         EXPECT_EQ(Cells(lines[1001])[0], "  1000.000 ");
         EXPECT_EQ(Cells(lines[1002])[0], "  1001.000 ");
@@ -253,9 +257,7 @@ TEST_F(SweepTest, MachSweepAtElevenThousandMetresIsLimitedAtSevenHundredMetresPe
         PressEnter();
         Sweep("0", "3", "0.25", true);
         EXPECT_EQ(calculator->RowCount(), 12);
-        const fs::path path = folder / "mach.txt";
-        Save(path.string());
-        const std::vector<std::string> lines = Lines(ReadAll(path));
+        const std::vector<std::string> lines = SaveAndRead("mach.txt");
         ASSERT_EQ(lines.size(), 14u);
         double previous = -1;
         int limited = 0;
@@ -285,9 +287,7 @@ TEST_F(SweepTest, UnitChangeBetweenSweepAndSaveChangesTheUnitLineNotTheCells)
         Sweep("0", "200", "100");
         PickByKeyboard(IDC_ALTITUDE_UNITS_OUT, "Feet");
         EXPECT_EQ(Text(IDC_ALTITUDE), "   656.168 ");
-        const fs::path path = folder / "units.txt";
-        Save(path.string());
-        const std::vector<std::string> lines = Lines(ReadAll(path));
+        const std::vector<std::string> lines = SaveAndRead("units.txt");
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(Cells(lines[1])[0], "Feet");
         EXPECT_EQ(Cells(lines[3])[0], "   200.000 ");  // stored in metres, as shown during the sweep
@@ -304,9 +304,7 @@ TEST_F(SweepTest, CancelledSweepDialogKeepsTheLastTable)
         EXPECT_TRUE(SaveActive());
         EXPECT_EQ(WidgetText(IDC_SWEEP), "Sweep");
         EXPECT_TRUE(Widget<QAbstractButton>(IDC_SWEEP)->isEnabled());
-        const fs::path path = folder / "kept.txt";
-        Save(path.string());
-        EXPECT_EQ(Lines(ReadAll(path)).size(), 5u);
+        EXPECT_EQ(SaveAndRead("kept.txt").size(), 5u);
         Sweep(nullptr);  // after a save, a cancelled sweep leaves the button inactive
         EXPECT_FALSE(SaveActive());
     });
@@ -320,10 +318,8 @@ TEST_F(SweepTest, CancelledSaveLosesNothingAndTheNextOneStartsInTheLastFolder)
         Sweep("0", "100", "100");
         Save(std::nullopt);
         EXPECT_TRUE(SaveActive());
-        const fs::path path = folder / "after-cancel.txt";
-        Save(path.string());
+        EXPECT_EQ(SaveAndRead("after-cancel.txt").size(), 3u);
         EXPECT_FALSE(SaveActive());
-        EXPECT_EQ(Lines(ReadAll(path)).size(), 3u);
         Sweep("0", "100", "100");
         Save(std::nullopt);
     });
@@ -350,10 +346,8 @@ TEST_F(SweepTest, FailedSavesAreReportedAndTheButtonStaysActive)
             Save(std::string("/dev/full"));
             EXPECT_TRUE(SaveActive());
         }
-        const fs::path path = folder / "at-last.txt";
-        Save(path.string());
+        EXPECT_EQ(SaveAndRead("at-last.txt").size(), 3u);
         EXPECT_FALSE(SaveActive());
-        EXPECT_EQ(Lines(ReadAll(path)).size(), 3u);
     });
     std::vector<std::string> expected{"The sweep table could not be saved to \"" + intoFile + "\": Not a directory."};
     if (haveFullDevice) {
