@@ -86,7 +86,8 @@ public:
     void SetWindowIcon(const toolkit::Icon& icon) override { windowIcon = icon.imageData; }
     void AppendMenuSeparator() override { menu.emplace_back(0, ""); }
     void AppendMenuEntry(int commandId, const std::string& text) override { menu.emplace_back(commandId, text); }
-    void MessageBox(const std::string& text) override { messages.push_back(text); }
+    using toolkit::Dialog::MessageBox;
+    void MessageBox(const std::string& text, MessageKind) override { messages.push_back(text); }
     std::optional<std::string> SaveFileDialog(const toolkit::SaveFileRequest&) override { return std::nullopt; }
     void Pause(int) override {}
 

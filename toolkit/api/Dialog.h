@@ -16,17 +16,27 @@
 //     dlg->OnChange(1003, [](toolkit::Dialog& d, int id, int reason) { ... d.SetText(1003, "0"); });
 //     dlg->DoModal();   // returns IdOk or IdCancel
 //
+// MFC-style dialogs bind members and handle events by control and kind:
+//
+//     dlg->BindListText(1000, altitudeKindText);      // exchanged by UpdateData
+//     dlg->BindNumber(1002, sweepStart);
+//     dlg->On(1004, toolkit::Event::Clicked, [this] { EnterValues(); });
+//     dlg->On(1007, toolkit::Event::SpinRequest, [this](const toolkit::Notification& n) { AltitudeSpin(n.value); });
+//     auto sweep = dlg->CreateDialog(kSweepTemplate);  // modal over dlg
+//
 // Handlers run one at a time on the user-interface thread. While a handler
 // runs, the texts, check marks and positions it sets are collected (a get
 // returns what was set) and appear together when it returns; applying them
 // never calls a handler, and no control the program changes calls one either.
 // Message boxes, pauses, modal runs and file dialogs show what was collected
-// first.
+// first. Lists (CComboBox) and making controls active or inactive take effect
+// at once.
 
 #include "toolkit/api/ComboBox.h"
 #include "toolkit/api/DialogTemplate.h"
 #include "toolkit/api/Icon.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +58,8 @@ enum class Event {
                   // scroll bar: each scroll action; slider: each position change;
                   // combo box: the user picked another entry
     SpinRequest,  // spin button: value = the signed count, -1 for one press of the
-                  // upper arrow (larger counts while held); sent before it moves
+                  // upper arrow, +1 for the lower one; a held arrow repeats with
+                  // counts of 5 after two seconds and 20 after five; sent before it moves
     Released,     // slider: mouse released on it
     FocusLost,    // edit: focus moved to another control of the dialog
 };
@@ -163,11 +174,15 @@ public:
     virtual void AppendMenuEntry(int commandId, const std::string& text) = 0;
 
     // --- services -----------------------------------------------------------
-    // A modal message box with the program's name as caption and an OK button.
-    virtual void MessageBox(const std::string& text) = 0;
+    // A modal message box with the program's name as caption and an OK button;
+    // a warning unless it only informs.
+    enum class MessageKind { Warning, Information };
+    virtual void MessageBox(const std::string& text, MessageKind kind) = 0;
+    void MessageBox(const std::string& text) { MessageBox(text, MessageKind::Warning); }
     // The full path chosen, or nothing when the user cancelled.
     virtual std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) = 0;
-    // Waits ms milliseconds; the windows repaint meanwhile but take no input.
+    // Waits ms milliseconds; the windows repaint meanwhile but take no input
+    // (keys and clicks made during the pause are dropped).
     virtual void Pause(int ms) = 0;
 };
 

@@ -3,11 +3,17 @@
 #include "toolkit/Toolkit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,14 +58,42 @@ namespace {
 // (Qt's among them) are destroyed.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
-    explicit ApplicationEnvironment(const char* name) : app_(std::make_unique<Application>(argc_, argv_, name)) {}
-    void TearDown() override { app_.reset(); }
+    explicit ApplicationEnvironment(const char* name) : app_(std::make_unique<Application>(argc_, argv_, name))
+    {
+        // A modal window or menu that no test answers fails the test and is
+        // closed, instead of blocking the test program until it is killed.
+        watchdog_ = new QTimer(qApp);
+        QObject::connect(watchdog_, &QTimer::timeout, watchdog_, [this] {
+            QWidget* now = QApplication::activePopupWidget();
+            if (!now) now = QApplication::activeModalWidget();
+            if (now != watched_) {
+                watched_ = now;
+                since_.start();
+                return;
+            }
+            if (!now || since_.elapsed() < kUnansweredMs) return;
+            ADD_FAILURE() << "modal window \"" << now->windowTitle().toStdString() << "\" left unanswered";
+            if (auto* dialog = qobject_cast<QDialog*>(now)) dialog->done(0);
+            else now->close();
+            watched_ = nullptr;
+        });
+        watchdog_->start(250);
+    }
+    void TearDown() override
+    {
+        delete watchdog_;
+        app_.reset();
+    }
 
 private:
     int argc_ = 1;
     char arg0_[16] = "toolkit-test";
     char* argv_[2] = {arg0_, nullptr};
     std::unique_ptr<Application> app_;
+    static constexpr int kUnansweredMs = 20000;
+    QTimer* watchdog_ = nullptr;
+    QPointer<QWidget> watched_;
+    QElapsedTimer since_;
 };
 
 }  // namespace
@@ -106,6 +140,43 @@ bool ClickButton(QWidget* window, const QString& text)
         }
     }
     return false;
+}
+
+QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+QRect SpinButtonPart(QAbstractSpinBox* spin, QStyle::SubControl part)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.buttonSymbols = spin->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.frame = spin->hasFrame();
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+}
+
+void ClickPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, part).center());
+}
+
+void ClickPart(QAbstractSpinBox* spin, QStyle::SubControl part)
+{
+    QTest::mouseClick(spin, Qt::LeftButton, {}, SpinButtonPart(spin, part).center());
 }
 
 }  // namespace toolkit::driver
