@@ -1,0 +1,72 @@
+// Altitude of a standard-atmosphere density or static pressure. Each relation
+// works on a standard atmosphere of its own, so the one on display keeps its
+// last evaluation.
+#include "calculator/VennicDlg.h"
+
+#include <cmath>
+
+extern const char kCalculateAltitudeRevision[] =
+    "%Z% Vennic QK0002:06 CalculateAltitude.cpp $Revision: 1.1 $";
+
+namespace vennic {
+
+namespace {
+
+constexpr double kSeaLevelDensity = 1.225;       // kg/m^3
+constexpr double kRelativeTolerance = 0.0001;    // of the target density
+constexpr double kGain = 500.0;                  // m of altitude per kg/m^3 of density error
+constexpr int kPassBound = 50000;
+
+// Where the search starts, by the target density (kg/m^3): m.
+double StartingAltitude(double density)
+{
+    if (density < 0.1) return 16000.0;
+    if (density < 0.4) return 12000.0;
+    if (density < 0.8) return 6000.0;
+    if (density < 1.0) return 3000.0;
+    return 0.0;
+}
+
+}  // namespace
+
+// A fixed-gain search: each pass corrects the altitude by the gain times the
+// density error. The atmosphere's density falls with height, so a density
+// above the target raises the altitude.
+DensitySearch VennicDlg::SearchAltitudeForDensity(double density)
+{
+    const double tolerance = kRelativeTolerance * density;
+    DensitySearch search;
+    search.altitude = StartingAltitude(density);
+    if (std::fabs(kSeaLevelDensity - density) <= tolerance) {
+        search.found = true;
+        return search;
+    }
+    CAtmosphere model(0);
+    for (;;) {
+        const double h = search.altitude;
+        const double error = model.GasDensity(model.TemperatureAt(h), model.PressureAt(h)) - density;
+        ++search.passes;
+        search.altitude = h + kGain * error;
+        if (search.passes > kPassBound) {
+            search.altitude = -1.0;
+            return search;
+        }
+        if (std::fabs(error) <= tolerance) {
+            search.found = true;
+            return search;
+        }
+    }
+}
+
+double VennicDlg::AltitudeForDensity(double density)
+{
+    return SearchAltitudeForDensity(density).altitude;
+}
+
+double VennicDlg::AltitudeForPressure(double pressure)
+{
+    CAtmosphere model(0);
+    return model.AltitudeFromPressure(pressure);
+}
+
+}  // namespace vennic

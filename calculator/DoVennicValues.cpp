@@ -1,0 +1,103 @@
+// Recomputation: the master values limited to their ranges and evaluated by
+// the atmosphere on display, and the "Enter" action that converts both
+// entries first.
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicDlg.h"
+
+#include <clocale>
+#include <cctype>
+#include <cstdlib>
+#include <locale.h>
+
+extern const char kDoVennicValuesRevision[] =
+    "%Z% Vennic QK0002:08 DoVennicValues.cpp $Revision: 1.3 $";
+
+namespace vennic {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Length of the run of digits starting at position.
+std::size_t Digits(const std::string& text, std::size_t position)
+{
+    std::size_t end = position;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    return end - position;
+}
+
+}  // namespace
+
+double ReadLeadingNumber(const std::string& text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])) != 0) ++start;
+
+    std::size_t end = start;
+    bool negative = false;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
+        negative = text[end] == '-';
+        ++end;
+    }
+    const std::size_t numberStart = end;
+    std::size_t digits = Digits(text, end);
+    end += digits;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = Digits(text, end + 1);
+        digits += fraction;
+        end += 1 + fraction;
+    }
+    if (digits == 0) return 0.0;
+    // An exponent counts only with at least one digit.
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        const std::size_t exponentDigits = Digits(text, exponent);
+        if (exponentDigits > 0) end = exponent + exponentDigits;
+    }
+
+    // Converted in the C locale whatever the program's locale says; a value
+    // too large reads as infinity (then outside every range), too small as 0.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string number = text.substr(numberStart, end - numberStart);
+    const double value = strtod_l(number.c_str(), nullptr, cLocale);
+    return negative ? -value : value;
+}
+
+void VennicDlg::Recalculate()
+{
+    masterAirspeed = LimitSpeed(masterAirspeed);
+    masterAltitude = LimitAltitude(masterAltitude);
+    if (!outputsActive) {
+        outputsActive = true;
+        SetOutputUnitListsActive();
+    }
+    dialog->UpdateData(true);
+    results = atmosphere->Compute(masterAltitude, masterAirspeed);
+    RefreshOutputs();
+    dialog->UpdateData(false);
+}
+
+void VennicDlg::EnterValues()
+{
+    dialog->UpdateData(true);
+    altitudeEntry = ReadLeadingNumber(altitudeEntryText);
+    speedEntry = ReadLeadingNumber(speedEntryText);
+    if (!ConvertAltitudeInput()) return;
+    if (!ConvertSpeedInput()) return;
+    Recalculate();
+    PlaceAltitudeSlider();
+    PlaceSpeedSlider();
+    dialog->UpdateData(false);
+}
+
+int VennicDlg::SelectedPosition(int listId)
+{
+    CComboBox* list = dialog->ComboBox(listId);
+    return list != nullptr ? list->GetCurSel() : -1;
+}
+
+}  // namespace vennic

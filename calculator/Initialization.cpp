@@ -1,0 +1,273 @@
+// The main dialog's life: its bindings and event table, start-up, the About
+// box, the revision report and the tear-down.
+#include "calculator/DialogTemplates.h"
+#include "calculator/StoredValues.h"
+#include "calculator/SweepDlg.h"
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicDlg.h"
+#include "units/Density.h"
+#include "units/Length.h"
+#include "units/NonDimensional.h"
+#include "units/Pressure.h"
+#include "units/Speed.h"
+#include "utilities/ConfigControl/ConfigControl.h"
+
+#include <initializer_list>
+#include <span>
+
+extern const char kInitializationRevision[] =
+    "%Z% Vennic QK0002:25 Initialization.cpp $Revision: 1.5 $";
+
+// The identification strings of the calculator's other modules.
+extern const char kAltUnitsRevision[];
+extern const char kAltUpdateRevision[];
+extern const char kCalculateAltitudeRevision[];
+extern const char kCalculateSpeedRevision[];
+extern const char kDoVennicValuesRevision[];
+extern const char kInputHandlerConvertRevision[];
+extern const char kOutputPressureRevision[];
+extern const char kOutputsRevision[];
+extern const char kSpdUnitsRevision[];
+extern const char kSpdUpdateRevision[];
+extern const char kSweepFileSaveRevision[];
+extern const char kStatusRevision[];
+extern const char kOutputTemperatureRevision[];
+extern const char kOutputSpeedRevision[];
+extern const char kOutputAltitudeRevision[];
+extern const char kUnitsDefaultsRevision[];
+extern const char kSweepDlgRevision[];
+
+namespace vennic {
+
+namespace {
+
+// The calculator's modules in the order of its revision report.
+const char* const kModuleIdentifications[] = {
+    kAltUnitsRevision,        kAltUpdateRevision,         kCalculateAltitudeRevision,
+    kCalculateSpeedRevision,  kDoVennicValuesRevision,    kInputHandlerConvertRevision,
+    kOutputPressureRevision,  kOutputsRevision,           kSpdUnitsRevision,
+    kSpdUpdateRevision,       kSweepFileSaveRevision,     kStatusRevision,
+    kVennicDlgRevision,       kVennicDefinesRevision,     kOutputTemperatureRevision,
+    kOutputSpeedRevision,     kOutputAltitudeRevision,    kUnitsDefaultsRevision,
+    kSweepDlgRevision,        kSweepDlgHeaderRevision,    kStoredValuesRevision,
+    kInitializationRevision,
+};
+
+// Set once the calculator's report has been written in this run.
+bool revisionsRegistered = false;
+
+// An input kind as its table row gives it.
+struct KindRow {
+    const char* name;
+    std::unique_ptr<Dimension> (*makeDimension)();
+    int baseUnitId;
+    double step;
+    double minimum;
+    double maximum;
+    int conversion;
+    int classCode;
+    double referenceValue;
+};
+
+// Limits of "Density" and "Pressure": the standard values near -1000 m and
+// 20000 m; they bound only the spin buttons.
+const KindRow kAltitudeKinds[] = {
+    {"Altitude", MakeDimension<Length>, kMetre, 1, kMinimumAltitude, kMaximumAltitude, FromAltitude, 0, 0},
+    {"Density", MakeDimension<Density>, kKilogramsPerCubicMetre, 0.001, 0.088, 1.347, FromDensity, 4, 1.225},
+    {"Pressure", MakeDimension<Pressure>, kPascal, 10, 5474, 113929, FromPressure, 2, 101325},
+};
+
+// "Q" is the impact pressure Qc; "P Total" static plus impact pressure.
+const KindRow kSpeedKinds[] = {
+    {"VTAS", MakeDimension<Speed>, kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed, FromTas, 1, 0},
+    {"VCAS", MakeDimension<Speed>, kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed, FromCas, 1, 0},
+    {"VEQV", MakeDimension<Speed>, kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed, FromEas, 1, 0},
+    {"MACH", MakeDimension<NonDimensional>, kPureNumber, 0.01, 0, 5, FromMach, kDimensionlessClass, 0},
+    {"P Total", MakeDimension<Pressure>, kPascal, 1, 0, 3308613, FromTotalPressure, 2, 0},
+    {"Q", MakeDimension<Pressure>, kPascal, 1, 0, 3207288, FromImpactPressure, 2, 0},
+};
+
+void BuildKind(QuantitySlot& kind, const KindRow& row)
+{
+    kind.step = row.step;
+    kind.minimum = row.minimum;
+    kind.maximum = row.maximum;
+    kind.referenceValue = row.referenceValue;
+    kind.classCode = row.classCode;
+    kind.name = row.name;
+    kind.dimension = row.makeDimension();
+    kind.conversion = row.conversion;
+    kind.baseUnitId = row.baseUnitId;
+    kind.unitIndex = 0;
+}
+
+// Builds the kinds of one row and lists their names.
+template <std::size_t N>
+void BuildKinds(std::array<QuantitySlot, N>& kinds, const KindRow (&rows)[N], CComboBox& list)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        BuildKind(kinds[i], rows[i]);
+        list.InsertString(static_cast<int>(i), kinds[i].name);
+    }
+}
+
+}  // namespace
+
+VennicDlg::VennicDlg(std::unique_ptr<toolkit::Dialog> window, VennicIcons pictures)
+    : dialog(std::move(window)), icons(std::move(pictures))
+{
+    using Group = std::span<const OutputDescriptor>;
+    for (Group group : {Group(kPressureOutputs), Group(kTemperatureOutputs), Group(kSpeedOutputs),
+                        Group(kAltitudeOutputs)}) {
+        for (const OutputDescriptor& descriptor : group) OutputAt(descriptor.name).descriptor = &descriptor;
+    }
+    BindMembers();
+    ConnectEvents();
+}
+
+VennicDlg::~VennicDlg() = default;
+
+int VennicDlg::DoModal()
+{
+    const int result = dialog->DoModal();
+    DestroyWindow();
+    return result;
+}
+
+void VennicDlg::BindMembers()
+{
+    dialog->BindListText(IDC_ALTITUDE_KIND, altitudeKindText);
+    dialog->BindText(IDC_ALTITUDE_ENTRY, altitudeEntryText);
+    dialog->BindListText(IDC_ALTITUDE_UNITS, altitudeUnitText);
+    dialog->BindListText(IDC_SPEED_KIND, speedKindText);
+    dialog->BindText(IDC_SPEED_ENTRY, speedEntryText);
+    dialog->BindListText(IDC_SPEED_UNITS, speedUnitText);
+    for (Output& output : outputs) {
+        dialog->BindText(output.descriptor->valueId, output.valueText);
+        dialog->BindListText(output.descriptor->unitListId, output.unitText);
+    }
+    dialog->BindText(IDC_MACH, machText);
+}
+
+void VennicDlg::ConnectEvents()
+{
+    using toolkit::Event;
+    using toolkit::Notification;
+    dialog->OnInit([this] { OnInitDialog(); });
+    dialog->OnSystemCommand([this](int id) { OnSysCommand(id); });
+
+    dialog->On(IDC_ALTITUDE_KIND, Event::Changed, [this] { AltitudeKindChanged(); });
+    dialog->On(IDC_ALTITUDE_UNITS, Event::Changed, [this] { AltitudeUnitChanged(); });
+    dialog->On(IDC_ALTITUDE_SPIN, Event::SpinRequest, [this](const Notification& n) { AltitudeSpin(n.value); });
+    dialog->On(IDC_SPEED_KIND, Event::Changed, [this] { SpeedKindChanged(); });
+    dialog->On(IDC_SPEED_UNITS, Event::Changed, [this] { SpeedUnitChanged(); });
+    dialog->On(IDC_SPEED_SPIN, Event::SpinRequest, [this](const Notification& n) { SpeedSpin(n.value); });
+    dialog->On(IDC_ENTER, Event::Clicked, [this] { EnterValues(); });
+
+    // Every position change of either slider reads both, so touching one
+    // slider also puts the other master value on its slider's grid.
+    for (int slider : {IDC_ALTITUDE_SLIDER, IDC_SPEED_SLIDER}) {
+        dialog->On(slider, Event::Changed, [this] {
+            ReadAltitudeSlider();
+            ReadSpeedSlider();
+        });
+    }
+    dialog->On(IDC_ALTITUDE_SLIDER, Event::Released, [this] { ReadAltitudeSlider(); });
+    dialog->On(IDC_SPEED_SLIDER, Event::Released, [this] { ReadSpeedSlider(); });
+
+    for (Output& output : outputs) {
+        dialog->On(output.descriptor->unitListId, Event::Changed, [this, &output] { OutputUnitChanged(output); });
+    }
+    dialog->On(IDC_ENGLISH_UNITS, Event::Clicked, [this] { ApplyUnitSet(kEnglishUnits); });
+    dialog->On(IDC_SI_UNITS, Event::Clicked, [this] { ApplyUnitSet(kSiUnits); });
+    dialog->On(IDC_AVIATION_UNITS, Event::Clicked, [this] { ApplyUnitSet(kAviationUnits); });
+    dialog->On(IDC_SWEEP, Event::Clicked, [this] { RunSweep(); });
+    dialog->On(IDC_SAVE_TO_FILE, Event::Clicked, [this] { SaveToFile(); });
+    dialog->On(ID_HELP, Event::Clicked, [this] { ShowHelp(); });
+}
+
+bool VennicDlg::OnInitDialog()
+{
+    // The toolkit has written the (still empty) members to the controls.
+    const std::string aboutEntry = kAboutEntryText;
+    if (!aboutEntry.empty()) {
+        dialog->AppendMenuSeparator();
+        dialog->AppendMenuEntry(IDM_ABOUTBOX, aboutEntry);
+    }
+    dialog->SetWindowIcon(icons.program);
+    InitialiseCalculator();
+    return true;
+}
+
+void VennicDlg::InitialiseCalculator()
+{
+    dialog->UpdateData(true);
+    masterAltitude = 0;
+    masterAirspeed = 0;
+    outputsActive = false;
+    sweepActive = false;
+    atmosphere = std::make_unique<CAtmosphere>(0);
+
+    BuildKinds(altitudeKinds, kAltitudeKinds, *dialog->ComboBox(IDC_ALTITUDE_KIND));
+    altitudeKind = &AltitudeKindAt(0);
+    altitudeKindText = altitudeKind->name;
+    dialog->UpdateData(false);
+    FillAltitudeUnits();
+
+    BuildKinds(speedKinds, kSpeedKinds, *dialog->ComboBox(IDC_SPEED_KIND));
+    speedKind = &SpeedKindAt(0);
+    speedKindText = speedKind->name;
+    dialog->UpdateData(false);
+    FillSpeedUnits();
+
+    SetUpOutputs();
+    altitudeSpan = AltitudeKindAt(0).maximum - AltitudeKindAt(0).minimum;
+    speedSpan = SpeedKindAt(0).maximum - SpeedKindAt(0).minimum;
+    Recalculate();
+    PlaceAltitudeSlider();
+    PlaceSpeedSlider();
+
+    dialog->SetControlIcon(IDC_ENGLISH_UNITS, icons.english);
+    dialog->SetControlIcon(IDC_SI_UNITS, icons.si);
+    dialog->SetControlIcon(IDC_AVIATION_UNITS, icons.aviation);
+    // Nothing is kept to save before the first sweep.
+    dialog->EnableControl(IDC_SAVE_TO_FILE, false);
+    dialog->UpdateData(false);
+    RegisterRevisions();
+}
+
+void VennicDlg::RegisterRevisions()
+{
+    if (revisionsRegistered) return;
+    RegisterConfigControl();
+    OpenRevisionReport(kVersionText);
+    for (const char* identification : kModuleIdentifications) RegisterRevision(identification);
+    revisionsRegistered = true;
+    CloseRevisionReport();
+}
+
+void VennicDlg::OnSysCommand(int id)
+{
+    // The low four bits of a system command belong to the window system.
+    if ((id & ~0xF) == IDM_ABOUTBOX) ShowAbout();
+}
+
+void VennicDlg::ShowAbout()
+{
+    std::unique_ptr<toolkit::Dialog> about = dialog->CreateDialog(AboutBoxTemplate());
+    about->OnInit([&about, this] { about->SetControlIcon(IDC_ABOUT_ICON, icons.program); });
+    about->DoModal();
+}
+
+void VennicDlg::DestroyWindow()
+{
+    for (Output& output : outputs) output.slot.dimension.reset();
+    for (QuantitySlot& kind : altitudeKinds) kind.dimension.reset();
+    for (QuantitySlot& kind : speedKinds) kind.dimension.reset();
+    altitudeKind = nullptr;
+    speedKind = nullptr;
+    results = nullptr;
+    atmosphere.reset();
+}
+
+}  // namespace vennic

@@ -1,0 +1,83 @@
+// The output panel: twelve results, each converted from its field of the last
+// evaluation into the unit chosen in its list, and the Mach number.
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicDlg.h"
+
+#include <cstdio>
+
+extern const char kOutputsRevision[] =
+    "%Z% Vennic QK0002:11 Outputs.cpp $Revision: 1.1 $";
+
+namespace vennic {
+
+std::string FormatValue(const char* format, double value)
+{
+    // A negative zero (the pressure altitude at sea level comes out as one)
+    // is shown as 0.000, not -0.000.
+    value += 0.0;
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, format, value);
+    if (length < 0) return {};
+    if (static_cast<std::size_t>(length) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(length));
+    // A value too large for the usual width simply widens the text.
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, value);
+    text.pop_back();
+    return text;
+}
+
+void VennicDlg::SetUpOutputs()
+{
+    dialog->UpdateData(true);
+    for (Output& output : outputs) {
+        const OutputDescriptor& descriptor = *output.descriptor;
+        output.slot.dimension = descriptor.makeDimension();
+        output.slot.baseUnitId = descriptor.baseUnitId;
+        output.slot.dimension->FillComboBox(*dialog->ComboBox(descriptor.unitListId), output.unitText,
+                                            output.slot.currentUnitId);
+    }
+    SetOutputUnitListsActive();
+    dialog->UpdateData(false);
+}
+
+void VennicDlg::SetOutputUnitListsActive()
+{
+    for (const Output& output : outputs) dialog->EnableControl(output.descriptor->unitListId, outputsActive);
+}
+
+void VennicDlg::RefreshOutputs()
+{
+    for (Output& output : outputs) RefreshOutput(output);
+    RefreshMachNumber();
+}
+
+void VennicDlg::RefreshOutput(Output& output)
+{
+    if (results == nullptr) return;
+    const OutputDescriptor& descriptor = *output.descriptor;
+    const double value = output.slot.dimension->Convert(output.slot.currentUnitId, results->*descriptor.field,
+                                                        output.slot.baseUnitId);
+    output.valueText = FormatValue(descriptor.format, value);
+}
+
+void VennicDlg::OutputUnitChanged(Output& output)
+{
+    dialog->UpdateData(true);
+    const int position = SelectedPosition(output.descriptor->unitListId);
+    if (position < 0) return;
+    Dimension& units = *output.slot.dimension;
+    output.slot.currentUnitId = units.UnitId(position);
+    output.unitText = units.UnitName(position);
+    RefreshOutput(output);
+    dialog->UpdateData(false);
+}
+
+void VennicDlg::OutputToUnitSet(Output& output, int unitSet)
+{
+    Dimension& units = *output.slot.dimension;
+    output.slot.currentUnitId = units.DefaultUnitId(unitSet);
+    output.unitText = units.DefaultUnitName(unitSet);
+    RefreshOutput(output);
+}
+
+}  // namespace vennic

@@ -1,0 +1,47 @@
+// Messages to the user: the two input errors and the help text.
+#include "calculator/VennicDlg.h"
+
+extern const char kStatusRevision[] =
+    "%Z% Vennic QK0002:15 Status.cpp $Revision: 1.2 $";
+
+namespace vennic {
+
+namespace {
+
+constexpr char kAltitudeInputError[] = "Error in reading or createing altiude input";
+constexpr char kSpeedInputError[] = "Error in reading or createing speed input";
+
+constexpr char kHelpText[] =
+    "Vennic works out the International Standard Atmosphere for one altitude and one speed.\n"
+    "\n"
+    "Inputs: choose what you enter in the altitude row (Altitude, Density or Pressure) and in "
+    "the speed row (VTAS true, VCAS calibrated, VEQV equivalent airspeed, MACH, P Total the "
+    "total pressure, Q the impact pressure), pick a unit beside each, type both values and "
+    "press Enter (or Return). An altitude must lie between -1000 m and 15000 m, a true "
+    "airspeed between 0 and 700 m/s. The arrows beside an entry step it and enter at once.\n"
+    "\n"
+    "Sliders: Altitude sets -1000 ... 15000 m in steps of 160 m, True Air Speed 0 ... 700 m/s "
+    "in steps of 7 m/s. Moving one slider also moves the other value to its own slider's step.\n"
+    "\n"
+    "Outputs: every result has its own unit list; changing a unit only changes how the result "
+    "is shown. Default Units sets every unit at once: the flag English (feet, slugs, "
+    "pounds per square foot, feet per second), the globe SI (metres, kilograms, pascals, "
+    "metres per second), the pilot aviation (feet, millibar, knots).\n"
+    "\n"
+    "Sweep steps the altitude-related or the speed-related entry from a start to a stop value "
+    "and keeps the results of every step; Save To File writes them to a tab-separated text "
+    "file.";
+
+}  // namespace
+
+void VennicDlg::ReportInputError(bool speed)
+{
+    dialog->MessageBox(speed ? kSpeedInputError : kAltitudeInputError);
+}
+
+void VennicDlg::ShowHelp()
+{
+    dialog->MessageBox(kHelpText);
+}
+
+}  // namespace vennic

@@ -1,0 +1,84 @@
+// The sweep table and the lines of the saved sweep file.
+#include "calculator/StoredValues.h"
+
+#include <cstddef>
+
+#include "calculator/SweepOutputs.h"
+
+namespace vennic {
+
+const std::array<SweepColumn, kSweepColumns> kSweepColumnTable = {{
+    {"     Alt      ", 1028, true},   // altitude
+    {"      Ps      ", 1018, true},   // static pressure
+    {"   Density    ", 1030, true},
+    {"   Sonic Spd  ", 1032, true},
+    {"     OAT      ", 1024, true},   // static temperature
+    {"    Vtas      ", 1040, true},
+    {"     Pt       ", 1019, true},   // total pressure
+    {"     Qc       ", 1022, true},   // impact pressure
+    {"     q        ", 1035, true},   // dynamic pressure
+    {"    Vcas      ", 1042, true},
+    {"   Veqv       ", 1044, true},
+    {"   Mach       ", 1034, false},
+    {"    TAT       ", 1026, true},   // total temperature
+}};
+
+StoredValues::StoredValues(const SweepOutputs& outputs)
+    : outputs(outputs), rows(kSweepRowsAtStart)
+{
+}
+
+void StoredValues::StoreRow(int row)
+{
+    if (row < 0) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(row);
+    if (index >= rows.size()) {
+        rows.resize(index + 1);
+    }
+    for (std::size_t column = 0; column < kSweepColumnTable.size(); ++column) {
+        rows[index][column] = outputs.OutputText(kSweepColumnTable[column].valueId);
+    }
+}
+
+const char* StoredValues::HeaderLine(int& length)
+{
+    lineBuffer.clear();
+    for (const SweepColumn& column : kSweepColumnTable) {
+        lineBuffer += column.title;
+        lineBuffer += '\t';
+    }
+    return Finish(length);
+}
+
+const char* StoredValues::UnitsLine(int& length)
+{
+    lineBuffer.clear();
+    for (const SweepColumn& column : kSweepColumnTable) {
+        lineBuffer += column.hasUnit ? outputs.OutputUnitName(column.valueId) : std::string("   ");
+        lineBuffer += '\t';
+    }
+    return Finish(length);
+}
+
+const char* StoredValues::RowLine(int row, int& length)
+{
+    lineBuffer.clear();
+    const bool stored = row >= 0 && static_cast<std::size_t>(row) < rows.size();
+    for (std::size_t column = 0; column < kSweepColumnTable.size(); ++column) {
+        if (stored) {
+            lineBuffer += rows[static_cast<std::size_t>(row)][column];
+        }
+        lineBuffer += '\t';
+    }
+    return Finish(length);
+}
+
+const char* StoredValues::Finish(int& length) const
+{
+    length = static_cast<int>(lineBuffer.size());
+    return lineBuffer.c_str();
+}
+
+}  // namespace vennic

@@ -1,0 +1,60 @@
+#pragma once
+// The sweep table: one row of thirteen output texts per sweep step, and the
+// three kinds of line of the saved file built from it (titles, units, a row).
+// Every field of a line is followed by a tab; the caller adds the line feed.
+
+#include <array>
+#include <string>
+#include <vector>
+
+inline constexpr char kStoredValuesRevision[] =
+    "%Z% Vennic QK0002:24 StoredValues.h $Revision: 1.2 $";
+
+namespace vennic {
+
+class SweepOutputs;
+
+inline constexpr int kSweepColumns = 13;
+// Rows the table holds from the start; a longer sweep makes it grow.
+inline constexpr int kSweepRowsAtStart = 1000;
+
+// One column of the table and of the file: its 14-character title and the
+// output value field whose text (and unit) it holds.
+struct SweepColumn {
+    const char* title;
+    int valueId;
+    bool hasUnit;  // false for the Mach number, whose unit cell is three blanks
+};
+
+// The columns in file order.
+extern const std::array<SweepColumn, kSweepColumns> kSweepColumnTable;
+
+using SweepRow = std::array<std::string, kSweepColumns>;
+
+class StoredValues {
+public:
+    // outputs must outlive the table.
+    explicit StoredValues(const SweepOutputs& outputs);
+
+    // Row row's cells = the outputs' current texts, in column order. A row
+    // beyond the end makes the table grow to hold it; a negative row is ignored.
+    void StoreRow(int row);
+
+    // Each returns the line built into the line buffer, valid until the next
+    // call, and its number of characters in length.
+    const char* HeaderLine(int& length);
+    const char* UnitsLine(int& length);
+    // A row never stored (or outside the table) has empty cells.
+    const char* RowLine(int row, int& length);
+
+    int RowCapacity() const { return static_cast<int>(rows.size()); }
+
+private:
+    const char* Finish(int& length) const;
+
+    const SweepOutputs& outputs;
+    std::vector<SweepRow> rows;
+    std::string lineBuffer;
+};
+
+}  // namespace vennic

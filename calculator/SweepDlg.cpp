@@ -1,0 +1,185 @@
+// The "Sweep" dialog: its template, data exchange, validation and handlers.
+#include "calculator/SweepDlg.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+extern const char kSweepDlgRevision[] =
+    "%Z% Vennic QK0002:22 SweepDlg.cpp $Revision: 1.3 $";
+
+namespace vennic {
+
+using toolkit::ControlKind;
+namespace Style = toolkit::Style;
+using namespace sweepdlg;
+
+namespace {
+
+// Whether the toolkit's number exchange takes text: blanks around an optional
+// plus sign and a finite decimal number.
+bool ReadsAsNumber(const std::string& text)
+{
+    std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) {
+        return false;
+    }
+    const std::size_t end = text.find_last_not_of(" \t") + 1;
+    if (text[begin] == '+') {
+        ++begin;
+    }
+    if (begin >= end || text[begin] == '+') {
+        return false;
+    }
+    double value = 0;
+    const auto [last, error] = std::from_chars(text.data() + begin, text.data() + end, value);
+    return error == std::errc() && last == text.data() + end && std::isfinite(value);
+}
+
+}  // namespace
+
+// Positions and sizes in dialog units, controls in creation (and Tab) order.
+const toolkit::DialogTemplate kSweepDialogTemplate{
+    kTemplateId, "Sweep", 153, 175, "MS Sans Serif", 8, toolkit::DialogStyle::SystemMenu, {
+    {kCancel,         ControlKind::PushButton,  "Cancel",    Style::None,                 78, 135,  50, 14},
+    {kAltitudeRadio,  ControlKind::RadioButton, "",          Style::Group | Style::TabStop, 19, 17, 76, 10},
+    {kSpeedRadio,     ControlKind::RadioButton, "",          Style::None,                 19,  34,  76, 11},
+    {toolkit::NoId,   ControlKind::GroupBox,    "",          Style::None,                  7,   7, 133, 50},
+    {kStartValue,     ControlKind::Edit,        "",          Style::None,                 61,  74,  39, 12},
+    {toolkit::NoId,   ControlKind::Label,       "Start",     Style::None,                 18,  74,  29, 12},
+    {kStopValue,      ControlKind::Edit,        "",          Style::None,                 61,  91,  39, 12},
+    {toolkit::NoId,   ControlKind::Label,       "Stop",      Style::None,                 18,  91,  25, 12},
+    {kStepValue,      ControlKind::Edit,        "",          Style::None,                 61, 108,  39, 12},
+    {toolkit::NoId,   ControlKind::Label,       "Step size", Style::None,                 18, 108,  29, 12},
+    {kStart,          ControlKind::PushButton,  "Start",     Style::None,                 16, 135,  50, 14},
+    {kStartUnit,      ControlKind::Label,       "Static",    Style::None,                105,  74,  26, 12},
+    {kStopUnit,       ControlKind::Label,       "Static",    Style::None,                105,  91,  26, 12},
+    {kStepUnit,       ControlKind::Label,       "Static",    Style::None,                105, 108,  26, 12},
+    {toolkit::NoId,   ControlKind::Label,       "Alt",       Style::None,                109,  16,  25, 10},
+    {toolkit::NoId,   ControlKind::Label,       "Spd",       Style::None,                109,  35,  25, 10},
+    {kNotice,         ControlKind::Label,       "Notice",    Style::None,                  7, 157, 133, 11},
+}};
+
+SweepDlg::SweepDlg(toolkit::Dialog& owner) : dialog(owner.CreateDialog(kSweepDialogTemplate))
+{
+    dialog->BindNumber(kStartValue, sweepStart);
+    dialog->BindNumber(kStepValue, sweepStep);
+    dialog->BindNumber(kStopValue, sweepStop);
+    dialog->BindText(kStartUnit, startUnit);
+    dialog->BindText(kStepUnit, stepUnit);
+    dialog->BindText(kStopUnit, stopUnit);
+    dialog->BindText(kNotice, notice);
+
+    dialog->OnInit([this] { OnInitDialog(); });
+    dialog->On(kAltitudeRadio, toolkit::Event::Clicked, [this] { OnAltitudeRadio(); });
+    dialog->On(kSpeedRadio, toolkit::Event::Clicked, [this] { OnSpeedRadio(); });
+    dialog->On(kStart, toolkit::Event::Clicked, [this] { OnStart(); });
+    dialog->On(kCancel, toolkit::Event::Clicked, [this] { OnCancel(); });
+    // The Return key must not accept values that "Start" would refuse.
+    dialog->On(toolkit::IdOk, toolkit::Event::Clicked, [this] { OnStart(); });
+    for (const int entry : {kStartValue, kStopValue, kStepValue}) {
+        dialog->On(entry, toolkit::Event::FocusLost, [this] { OnEntryLeft(); });
+    }
+}
+
+void SweepDlg::SetUnitNames(const std::string& altitudeUnit, const std::string& speedUnit)
+{
+    altitudeUnitName = altitudeUnit;
+    speedUnitName = speedUnit;
+    startUnit = stepUnit = stopUnit = altitudeUnit;
+}
+
+void SweepDlg::SetKindNames(const std::string& altitudeKind, const std::string& speedKind)
+{
+    altitudeKindName = altitudeKind;
+    speedKindName = speedKind;
+}
+
+int SweepDlg::DoModal()
+{
+    return dialog->DoModal();
+}
+
+void SweepDlg::OnInitDialog()
+{
+    dialog->CheckRadioButton(kAltitudeRadio, kSpeedRadio, kAltitudeRadio);
+    dialog->EnableControl(kStart, true);
+    dialog->SetText(kSpeedRadio, speedKindName);
+    dialog->SetText(kAltitudeRadio, altitudeKindName);
+    stepsValid = false;
+}
+
+bool SweepDlg::ValidateSteps()
+{
+    if (!dialog->UpdateData(true)) {
+        // The toolkit has said which entry is no number; that value can't be used.
+        stepsValid = false;
+        return stepsValid;
+    }
+    stepsValid = true;
+    // A step that the values can't absorb (1e20 + 1 is 1e20) would never reach the stop.
+    const double largest = std::max(std::fabs(sweepStart), std::fabs(sweepStop));
+    if (sweepStep > 0 && largest + sweepStep > largest) {
+        if (std::trunc((sweepStop - sweepStart) / sweepStep) > kMaxSteps) {
+            notice = "Sweep Steps Exceeded ";
+            stepsValid = false;
+            dialog->UpdateData(false);
+        }
+    } else {
+        notice = "Step Size is zero";
+        stepsValid = false;
+        dialog->UpdateData(false);
+    }
+    return stepsValid;
+}
+
+void SweepDlg::OnEntryLeft()
+{
+    // An entry that is no number yet is left alone: "Start" says so. Asking on
+    // every move of the focus would stop even "Cancel" from being clicked.
+    for (const int entry : {kStartValue, kStopValue, kStepValue}) {
+        if (!ReadsAsNumber(dialog->GetText(entry))) {
+            return;
+        }
+    }
+    ValidateSteps();
+}
+
+void SweepDlg::OnStart()
+{
+    if (!dialog->UpdateData(true) || !ValidateSteps()) {
+        return;  // the notice or the toolkit's message tells why
+    }
+    if (sweepStart > sweepStop) {
+        dialog->MessageBox("Sweep starting value > Sweep ending value ");
+        return;
+    }
+    sweepAltitude = dialog->GetCheckedRadioButton(kAltitudeRadio, kSpeedRadio) == kAltitudeRadio;
+    dialog->OnOK();
+}
+
+void SweepDlg::OnCancel()
+{
+    dialog->OnCancel();
+}
+
+void SweepDlg::OnAltitudeRadio()
+{
+    ShowUnit(altitudeUnitName);
+}
+
+void SweepDlg::OnSpeedRadio()
+{
+    ShowUnit(speedUnitName);
+}
+
+void SweepDlg::ShowUnit(const std::string& unit)
+{
+    // Only the unit texts change: values being typed stay as they are.
+    startUnit = stepUnit = stopUnit = unit;
+    dialog->SetText(kStartUnit, unit);
+    dialog->SetText(kStepUnit, unit);
+    dialog->SetText(kStopUnit, unit);
+}
+
+}  // namespace vennic

@@ -1,0 +1,206 @@
+// The "Sweep" and "Save To File" buttons of the main dialog: stepping one
+// entry over a range into the sweep table, and saving that table as a
+// tab-separated text file.
+#include "calculator/SweepFileSave.h"
+
+#include <cstdlib>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "calculator/SafeFileWriter.h"
+#include "calculator/StoredValues.h"
+#include "calculator/SweepDlg.h"
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicDlg.h"
+#include "utilities/TextFunctions/TextFunctions.h"
+
+extern const char kSweepFileSaveRevision[] =
+    "%Z% Vennic QK0002:14 SweepFileSave.cpp $Revision: 1.4 $";
+
+namespace vennic {
+
+namespace {
+
+constexpr int kStartPauseMs = 1000;  // the start value stays in view this long
+
+bool WriteLine(SafeFileWriter& file, const char* line, int length)
+{
+    return file.Write(line, static_cast<std::size_t>(length)) && file.Write("\n", 1);
+}
+
+}  // namespace
+
+// --- the file ----------------------------------------------------------------------
+
+bool WriteSweepFile(StoredValues& table, int rowCount, const std::string& path, std::string& reason)
+{
+    SafeFileWriter file;
+    bool ok = file.Open(path);
+    int length = 0;
+    const char* line = nullptr;
+    if (ok) {
+        line = table.HeaderLine(length);
+        ok = WriteLine(file, line, length);
+    }
+    if (ok) {
+        line = table.UnitsLine(length);
+        ok = WriteLine(file, line, length);
+    }
+    for (int row = 0; ok && row < rowCount; ++row) {
+        line = table.RowLine(row, length);
+        ok = WriteLine(file, line, length);
+    }
+    ok = ok && file.Flush();
+    ok = file.Close() && ok;
+    if (!ok) {
+        reason = file.Error();
+    }
+    return ok;
+}
+
+std::string FolderOfPath(const std::string& path)
+{
+    const std::size_t separator = path.rfind('/');
+    if (separator == std::string::npos) {
+        return path;
+    }
+    return separator == 0 ? std::string("/") : path.substr(0, separator);
+}
+
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
+        return user->pw_dir;
+    }
+    return "/";
+}
+
+std::string SaveFailureText(const std::string& path, const std::string& reason)
+{
+    return "The sweep table could not be saved to \"" + path + "\": " + reason + ".";
+}
+
+// --- the handlers ------------------------------------------------------------------
+
+std::string VennicDlg::OutputText(int valueId) const
+{
+    if (valueId == IDC_MACH) {
+        return machText;
+    }
+    for (const Output& output : outputs) {
+        if (output.descriptor->valueId == valueId) {
+            return output.valueText;
+        }
+    }
+    return {};
+}
+
+std::string VennicDlg::OutputUnitName(int valueId) const
+{
+    for (const Output& output : outputs) {
+        if (output.descriptor->valueId == valueId && output.slot.dimension) {
+            return output.slot.dimension->CurrentUnitName();
+        }
+    }
+    return {};
+}
+
+void VennicDlg::RunSweep()
+{
+    sweepActive = true;
+    const bool saveWasActive = dialog->IsControlEnabled(IDC_SAVE_TO_FILE);
+    for (const int id : {IDC_ALTITUDE_ENTRY, IDC_SPEED_ENTRY, IDC_SWEEP, IDC_SAVE_TO_FILE}) {
+        dialog->EnableControl(id, false);
+    }
+
+    SweepDlg sweep(*dialog);
+    sweep.SetUnitNames(altitudeUnitText, speedUnitText);
+    sweep.SetKindNames(altitudeKindText, speedKindText);
+    const bool accepted = sweep.DoModal() == toolkit::IdOk;
+
+    if (accepted) {
+        const double start = sweep.Start();
+        const double step = sweep.Step();
+        const double stop = sweep.Stop();
+        double& swept = sweep.SweepsAltitude() ? altitudeEntry : speedEntry;
+        const auto showEntries = [&] {
+            altitudeEntryText = FormatNumber(altitudeEntry, 4);
+            speedEntryText = FormatNumber(speedEntry, 4);
+            dialog->UpdateData(false);
+        };
+        dialog->SetText(IDC_SWEEP, "In progess");
+        dialog->UpdateData(false);
+
+        // The start value is shown, not computed or stored.
+        double value = start;
+        swept = value;
+        showEntries();
+        if (sweepPause) {
+            sweepPause(kStartPauseMs);
+        } else {
+            dialog->Pause(kStartPauseMs);
+        }
+
+        int count = 0;
+        while (value < stop) {
+            const double next = value + step;  // added up, as the user would step
+            if (!(next > value)) {
+                break;  // a step too small to move the value would never reach the stop
+            }
+            value = next;
+            swept = value;
+            showEntries();
+            EnterValues();
+            storedValues.StoreRow(count);
+            ++count;
+            dialog->Pause(0);  // the window shows each step's values as they pass
+        }
+        rowCount = count;
+    }
+
+    // A cancelled sweep leaves the last table and its "Save To File" as they were.
+    for (const int id : {IDC_ALTITUDE_ENTRY, IDC_SPEED_ENTRY, IDC_SWEEP}) {
+        dialog->EnableControl(id, true);
+    }
+    dialog->EnableControl(IDC_SAVE_TO_FILE, accepted || saveWasActive);
+    sweepActive = false;
+    dialog->SetText(IDC_SWEEP, "Sweep");
+}
+
+void VennicDlg::SaveToFile()
+{
+    toolkit::SaveFileRequest request;
+    request.title = "File Saving";
+    request.fileTypeLabel = "txt";
+    request.fileTypePattern = "*.txt";
+    request.defaultExtension = "txt";
+    request.initialFolder = folderKnown ? saveFolder : HomeFolder();
+    request.initialName = "";
+    request.confirmReplace = true;
+    request.pathCapacity = 500;
+
+    const std::optional<std::string> chosen = dialog->SaveFileDialog(request);
+    if (!chosen) {
+        // Nothing is lost: the table can still be saved.
+        fileOpen = false;
+        return;
+    }
+    savePath = *chosen;
+    saveFolder = FolderOfPath(savePath);
+    folderKnown = true;
+
+    std::string reason;
+    fileOpen = WriteSweepFile(storedValues, rowCount, savePath, reason);
+    if (!fileOpen) {
+        // The user must know, and can try another file: the button stays active.
+        dialog->MessageBox(SaveFailureText(savePath, reason));
+        return;
+    }
+    dialog->EnableControl(IDC_SAVE_TO_FILE, false);
+}
+
+}  // namespace vennic

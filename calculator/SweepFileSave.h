@@ -1,0 +1,29 @@
+#pragma once
+// Saving the sweep table: the file's content and the choice of folder. The
+// handlers of "Sweep" and "Save To File" (VennicDlg::RunSweep, SaveToFile)
+// live in SweepFileSave.cpp too.
+
+#include <string>
+
+namespace vennic {
+
+class StoredValues;
+
+// Writes the title line, the unit line and rows 0 ... rowCount - 1 of table to
+// path, each line ended by a line feed alone, through SafeFileWriter. False,
+// with the reason in reason, when any part of the save failed; the file that
+// was at path (if any) is then left as it was, unless it isn't a regular file.
+bool WriteSweepFile(StoredValues& table, int rowCount, const std::string& path, std::string& reason);
+
+// The folder part of a chosen path: the path cut at its last separator
+// ("/home/ann/a.txt" gives "/home/ann", "/a.txt" gives "/"); a path without a
+// separator stays as it is.
+std::string FolderOfPath(const std::string& path);
+
+// Where the first save dialog of a run opens: the user's home folder.
+std::string HomeFolder();
+
+// The message shown when a save fails.
+std::string SaveFailureText(const std::string& path, const std::string& reason);
+
+}  // namespace vennic

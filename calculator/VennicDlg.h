@@ -1,0 +1,242 @@
+// The calculator's main dialog, "International Standard Atmosphere": the
+// calculator state (two master values, the input kinds, the outputs) and the
+// handlers of every control. The window itself is a toolkit dialog built from
+// template 102; this class talks to it only through the toolkit's Qt-free
+// interface, so the logic runs the same on the real widgets and in tests.
+//
+// Units: every value held here is SI (m, Pa, K, kg/m^3, m/s) except the two
+// entries, which are in the unit chosen for their kind.
+#pragma once
+
+#include "atmosphere/Atmosphere/CAtmosphere.h"
+#include "calculator/QuantitySlot.h"
+#include "calculator/StoredValues.h"
+#include "calculator/SweepOutputs.h"
+#include "toolkit/api/Dialog.h"
+#include "toolkit/api/Icon.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+inline constexpr char kVennicDlgRevision[] =
+    "%Z% Vennic QK0002:16 VennicDlg.h $Revision: 1.6 $";
+
+namespace vennic {
+
+// The pictures of the program: the program icon and the default-unit buttons.
+struct VennicIcons {
+    toolkit::Icon program;   // a white cloud
+    toolkit::Icon english;   // the flag of the United States
+    toolkit::Icon si;        // a globe
+    toolkit::Icon aviation;  // a pilot's face with cap and goggles
+};
+
+// The twelve outputs with a unit, in the order they are set up and refreshed.
+enum class OutputName : int {
+    StaticPressure,
+    TotalPressure,
+    DynamicPressure,  // "Q", 1/2 rho V^2
+    ImpactPressure,   // "Qc", pitot pressure rise
+    StaticTemperature,
+    TotalTemperature,
+    Vtas,
+    Vcas,
+    Veqv,
+    SonicSpeed,
+    Altitude,
+    Density,
+};
+inline constexpr int kOutputCount = 12;
+
+// What one output shows and where: its controls, the record field it reads,
+// the unit that field is in, its quantity and its number format.
+struct OutputDescriptor {
+    OutputName name;
+    int valueId;
+    int unitListId;
+    double AtmosphereData::*field;
+    int baseUnitId;
+    std::unique_ptr<Dimension> (*makeDimension)();
+    const char* format;  // printf format of the value text
+};
+
+// The outcome of the density-to-altitude search.
+struct DensitySearch {
+    double altitude = 0;     // m, including the last pass's correction; -1 when not found
+    int passes = 0;          // corrections made
+    bool found = false;      // the tolerance was met within the pass bound
+};
+
+// One output: its slot, its description and the two texts bound to its controls.
+struct Output {
+    QuantitySlot slot;
+    const OutputDescriptor* descriptor = nullptr;
+    std::string valueText;
+    std::string unitText;
+};
+
+// The descriptions of the outputs, by group (one module each).
+extern const OutputDescriptor kAltitudeOutputs[2];     // altitude, density
+extern const OutputDescriptor kPressureOutputs[4];     // static, total, Q, Qc
+extern const OutputDescriptor kSpeedOutputs[4];        // VTAS, VCAS, VEQV, sonic speed
+extern const OutputDescriptor kTemperatureOutputs[2];  // static, total
+
+class VennicDlg : public SweepOutputs {
+public:
+    // dialog: the window built from the main dialog's template (102).
+    VennicDlg(std::unique_ptr<toolkit::Dialog> dialog, VennicIcons icons);
+    VennicDlg(const VennicDlg&) = delete;
+    VennicDlg& operator=(const VennicDlg&) = delete;
+    ~VennicDlg();
+
+    // Runs the dialog modally, then frees what it owns (DestroyWindow).
+    int DoModal();
+    toolkit::Dialog& Window() { return *dialog; }
+
+    // --- shell (Initialization) ----------------------------------------------
+    bool OnInitDialog();
+    void InitialiseCalculator();
+    void RegisterRevisions();
+    void OnSysCommand(int id);
+    void ShowAbout();
+    void DestroyWindow();
+
+    // --- state and recomputation ---------------------------------------------
+    bool ConvertAltitudeInput();   // InputHandlerConvert
+    bool ConvertSpeedInput();
+    void ShowAltitudeInput();
+    void ShowSpeedInput();
+    double DensityRatioRoot(double altitude);
+    double AltitudeForDensity(double density);    // CalculateAltitude
+    static DensitySearch SearchAltitudeForDensity(double density);
+    double AltitudeForPressure(double pressure);
+    double TasForCas(double cas, double altitude);  // CalculateSpeed
+    double TasForTotalPressure(double totalPressure, double altitude);
+    double TasForImpactPressure(double impactPressure, double altitude);
+    double TasForMach(double mach, double altitude);
+    static bool AltitudeOutOfRange(double altitude);  // AltUpdate
+    static double LimitAltitude(double altitude);
+    static bool SpeedOutOfRange(double speed);        // SpdUpdate
+    static double LimitSpeed(double speed);
+    void Recalculate();                // DoVennicValues
+    void EnterValues();
+    void ReportInputError(bool speed);  // Status
+    void ShowHelp();
+
+    // --- inputs ------------------------------------------------------------
+    void FillAltitudeUnits();     // AltUnits
+    void AltitudeUnitChanged();
+    void FillSpeedUnits();        // SpdUnits
+    void SpeedUnitChanged();
+    void AltitudeKindChanged();   // AltUpdate
+    void AltitudeSpin(int delta);
+    double SpinAltitudeValue(double value, double delta);
+    void PlaceAltitudeSlider();
+    void ReadAltitudeSlider();
+    void SpeedKindChanged();      // SpdUpdate
+    void SpeedSpin(int delta);
+    double SpinSpeedValue(double value, double delta);
+    void PlaceSpeedSlider();
+    void ReadSpeedSlider();
+
+    // --- outputs (Outputs, Output*, UnitsDefaults) ------------------------------
+    void SetUpOutputs();
+    void SetOutputUnitListsActive();
+    void RefreshOutputs();
+    void RefreshOutput(Output& output);
+    void RefreshMachNumber();
+    void OutputUnitChanged(Output& output);
+    void OutputToUnitSet(Output& output, int unitSet);
+    void ApplyUnitSet(int unitSet);
+
+    // --- sweep and file save (SweepFileSave) -------------------------------------
+    void RunSweep();
+    void SaveToFile();
+    // What the sweep table reads: an output's text and current unit name.
+    std::string OutputText(int valueId) const override;
+    std::string OutputUnitName(int valueId) const override;
+    // The one-second pause at the start of a sweep goes through this function
+    // (milliseconds); tests replace it. The default is the toolkit's pause.
+    void SetSweepPause(std::function<void(int)> pause) { sweepPause = std::move(pause); }
+    int RowCount() const { return rowCount; }
+
+    // --- read-only views for callers and tests ---------------------------------------
+    double MasterAltitude() const { return masterAltitude; }
+    double MasterAirspeed() const { return masterAirspeed; }
+    double AltitudeEntry() const { return altitudeEntry; }
+    double SpeedEntry() const { return speedEntry; }
+    int AltitudeUnitId() const { return altitudeUnitId; }
+    int SpeedUnitId() const { return speedUnitId; }
+    bool OutputsActive() const { return outputsActive; }
+    const AtmosphereData* Results() const { return results; }
+    const QuantitySlot& AltitudeKind() const { return *altitudeKind; }
+    const QuantitySlot& SpeedKind() const { return *speedKind; }
+    const Output& OutputOf(OutputName name) const { return outputs[static_cast<int>(name)]; }
+
+    // During a sweep, conversions limit out-of-range results instead of
+    // reporting them.
+    void SetSweepActive(bool active) { sweepActive = active; }
+
+private:
+    void BindMembers();
+    void ConnectEvents();
+    void BuildInputKinds();
+    Output& OutputAt(OutputName name) { return outputs[static_cast<int>(name)]; }
+    QuantitySlot& AltitudeKindAt(int position) { return altitudeKinds[static_cast<std::size_t>(position)]; }
+    QuantitySlot& SpeedKindAt(int position) { return speedKinds[static_cast<std::size_t>(position)]; }
+    // The selected position of a list, -1 when it has none.
+    int SelectedPosition(int listId);
+
+    std::unique_ptr<toolkit::Dialog> dialog;
+    VennicIcons icons;
+
+    // Calculator state.
+    double masterAltitude = 0;   // m
+    double masterAirspeed = 0;   // m/s, true airspeed
+    double altitudeEntry = 0;    // current altitude-related unit
+    double speedEntry = 0;       // current speed-related unit
+    double altitudeSpan = 0;     // m, scale of the altitude slider
+    double speedSpan = 0;        // m/s, scale of the speed slider
+    bool sweepActive = false;
+    bool outputsActive = false;
+    QuantitySlot* altitudeKind = nullptr;
+    QuantitySlot* speedKind = nullptr;
+    int altitudeUnitId = 0;
+    int speedUnitId = 0;
+    std::unique_ptr<CAtmosphere> atmosphere;
+    const AtmosphereData* results = nullptr;  // belongs to atmosphere
+
+    std::array<QuantitySlot, 3> altitudeKinds;  // "Altitude", "Density", "Pressure"
+    std::array<QuantitySlot, 6> speedKinds;     // "VTAS", "VCAS", "VEQV", "MACH", "P Total", "Q"
+    std::array<Output, kOutputCount> outputs;
+
+    // Texts bound to the controls.
+    std::string altitudeKindText;
+    std::string speedKindText;
+    std::string altitudeUnitText;
+    std::string speedUnitText;
+    std::string altitudeEntryText;
+    std::string speedEntryText;
+    std::string machText;
+
+    // Sweep table and save state (SweepFileSave).
+    StoredValues storedValues{*this};
+    int rowCount = 0;            // rows of the last sweep
+    bool folderKnown = false;    // a file has been chosen in this run
+    std::string saveFolder;      // the folder of the last chosen file
+    std::string savePath;        // the last chosen file
+    bool fileOpen = false;       // the last save wrote its file completely
+    std::function<void(int)> sweepPause;
+};
+
+// Reads the longest leading decimal number of a text (after white space: an
+// optional sign, digits with an optional decimal point and fraction, an
+// optional exponent); 0 when the text has none. Independent of the locale.
+double ReadLeadingNumber(const std::string& text);
+
+// A value printed with a printf format that takes one double.
+std::string FormatValue(const char* format, double value);
+
+}  // namespace vennic

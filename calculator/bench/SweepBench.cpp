@@ -1,0 +1,94 @@
+// A 1000-step sweep through the calculator's real window, from the "Start"
+// click in the "Sweep" dialog to the end of the handler after the last
+// stored row. The one-second pause is replaced by a repaint without the
+// wait, so the figure is the time beyond that pause; per_step_ms divides it
+// by the 1000 steps. Runs under any Qt platform (offscreen when no display).
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicView.h"
+#include "toolkit/QtDialog.h"
+#include "toolkit/Toolkit.h"
+
+namespace {
+
+vennic::VennicDlg* calculator = nullptr;
+constexpr int kSteps = 1000;
+
+// Answers the "Sweep" dialog as soon as it is up: 0 to 1000 m in 1 m steps,
+// then clicks "Start" and notes when.
+void AnswerSweepDialog(std::chrono::steady_clock::time_point& started)
+{
+    QTimer::singleShot(0, [&started] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const QList<QLineEdit*> edits = modal ? modal->findChildren<QLineEdit*>() : QList<QLineEdit*>();
+        if (edits.size() != 3) {
+            AnswerSweepDialog(started);  // not up yet
+            return;
+        }
+        edits[2]->setText("1");     // step, m
+        edits[0]->setText("0");     // start
+        edits[1]->setText("1000");  // stop
+        QPushButton* start = modal->findChildren<QPushButton*>().at(1);
+        started = std::chrono::steady_clock::now();
+        QTest::mouseClick(start, Qt::LeftButton);
+    });
+}
+
+void BM_ThousandStepSweep(benchmark::State& state)
+{
+    calculator->SetSweepPause([](int) { calculator->Window().Pause(0); });
+    QWidget* sweepButton = toolkit::WidgetOf(calculator->Window(), vennic::IDC_SWEEP);
+    double total = 0;  // s
+    for (auto _ : state) {
+        std::chrono::steady_clock::time_point started;
+        AnswerSweepDialog(started);
+        QTest::mouseClick(sweepButton, Qt::LeftButton);  // returns when the sweep has ended
+        const auto ended = std::chrono::steady_clock::now();
+        if (calculator->RowCount() != kSteps) {
+            state.SkipWithError("the sweep didn't store 1000 rows");
+            break;
+        }
+        const double seconds = std::chrono::duration<double>(ended - started).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    if (state.iterations() > 0)
+        state.counters["per_step_ms"] = total * 1e3 / (static_cast<double>(state.iterations()) * kSteps);
+}
+BENCHMARK(BM_ThousandStepSweep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    int qtArgc = 1;
+    char name[] = "sweep_bench";
+    char* qtArgv[] = {name, nullptr};
+    toolkit::Application application(qtArgc, qtArgv, vennic::kProgramName);
+
+    std::unique_ptr<vennic::VennicDlg> dialog = vennic::CreateVennicDialog();
+    calculator = dialog.get();
+    // The benchmarks run inside the main dialog's modal run, with its window shown.
+    QTimer::singleShot(0, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        calculator->Window().EndDialog(toolkit::IdCancel);
+    });
+    dialog->DoModal();
+    return 0;
+}

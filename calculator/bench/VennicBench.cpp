@@ -1,0 +1,252 @@
+// vennic's figures. In-process, on the real widgets under the offscreen
+// platform: one "Enter" action from the entry texts to the written outputs,
+// and one default-units button. Whole-process: the time from start to the
+// first shown window and the peak memory, beside a bare dialog of the same
+// size built the same way (the toolkit's application and an empty template)
+// and beside the main template's controls without the calculator behind
+// them, measured alternately in one run and given as ratios.
+//
+// Usage: vennic_bench [benchmark options]   (the child modes are internal)
+
+#include "calculator/DialogTemplates.h"
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicView.h"
+#include "toolkit/QtDialog.h"
+#include "toolkit/Toolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace vennic;
+
+long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// --- in-process ---------------------------------------------------------------------
+
+// The calculator's window, started as its modal run starts it, and shown.
+struct ShownCalculator {
+    ShownCalculator() : calculator(CreateVennicDialog())
+    {
+        calculator->Window().UpdateData(false);
+        calculator->OnInitDialog();
+        window = toolkit::WindowOf(calculator->Window());
+        window->show();
+        QApplication::processEvents();
+    }
+    QWidget* Widget(int id) { return toolkit::WidgetOf(calculator->Window(), id); }
+
+    std::unique_ptr<VennicDlg> calculator;
+    QWidget* window = nullptr;
+};
+
+void BM_EnterAction(benchmark::State& state)
+{
+    ShownCalculator shown;
+    auto* altitude = qobject_cast<QLineEdit*>(shown.Widget(IDC_ALTITUDE_ENTRY));
+    auto* speed = qobject_cast<QLineEdit*>(shown.Widget(IDC_SPEED_ENTRY));
+    auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
+    // "VCAS", the kind with the most work behind it short of a density search.
+    auto* kinds = shown.Widget(IDC_SPEED_KIND);
+    QMetaObject::invokeMethod(kinds, "setCurrentIndex", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(kinds, "activated", Q_ARG(int, 1));
+    int i = 0;
+    for (auto _ : state) {
+        altitude->setText(i % 2 ? QStringLiteral("3000") : QStringLiteral("9000"));
+        speed->setText(QStringLiteral("150"));
+        enter->click();
+        ++i;
+    }
+    if (shown.calculator->MasterAltitude() != 3000 && shown.calculator->MasterAltitude() != 9000)
+        state.SkipWithError("the entry was not taken");
+}
+BENCHMARK(BM_EnterAction)->Unit(benchmark::kMicrosecond);
+
+void BM_DensityEntry(benchmark::State& state)
+{
+    ShownCalculator shown;
+    auto* kinds = shown.Widget(IDC_ALTITUDE_KIND);
+    QMetaObject::invokeMethod(kinds, "setCurrentIndex", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(kinds, "activated", Q_ARG(int, 1));
+    auto* altitude = qobject_cast<QLineEdit*>(shown.Widget(IDC_ALTITUDE_ENTRY));
+    auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
+    for (auto _ : state) {
+        altitude->setText(QStringLiteral("0.7364"));  // 175 search passes
+        enter->click();
+    }
+}
+BENCHMARK(BM_DensityEntry)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultUnitsButton(benchmark::State& state)
+{
+    ShownCalculator shown;
+    auto* aviation = qobject_cast<QAbstractButton*>(shown.Widget(IDC_AVIATION_UNITS));
+    auto* si = qobject_cast<QAbstractButton*>(shown.Widget(IDC_SI_UNITS));
+    int i = 0;
+    for (auto _ : state) (i++ % 2 ? si : aviation)->click();
+}
+BENCHMARK(BM_DefaultUnitsButton)->Unit(benchmark::kMicrosecond);
+
+// --- whole process -------------------------------------------------------------------
+
+// The process's peak resident memory, KiB. Read from the memory map's own
+// high-water mark: the resource usage figure survives exec, so a child would
+// report its parent's peak.
+long PeakResidentKb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+
+// Child: reports the time since the parent's clock reading and the peak
+// memory once the first window is shown, then ends at once.
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(long long startNs) : startNs_(startNs) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) {
+            const long long elapsed = MonotonicNs() - startNs_;
+            std::printf("%lld %ld\n", elapsed, PeakResidentKb());
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+
+private:
+    long long startNs_;
+};
+
+int RunChild(const std::string& which, long long startNs, int argc, char** argv)
+{
+    toolkit::Application application(argc, argv, kProgramName);
+    FirstShow filter(startNs);
+    qApp->installEventFilter(&filter);
+    if (which == "vennic") return RunVennic();
+    const toolkit::DialogTemplate& full = MainDialogTemplate();
+    if (which == "controls") return toolkit::CreateDialog(full)->DoModal();
+    const toolkit::DialogTemplate bare{full.id, full.caption, full.width, full.height, full.fontName,
+                                       full.pointSize, full.style, {}};
+    return toolkit::CreateDialog(bare)->DoModal();
+}
+
+struct ProcessFigures {
+    double startMs;
+    double peakKb;
+};
+
+ProcessFigures Spawn(const std::string& which)
+{
+    int out[2];
+    if (pipe(out) != 0) return {0, 0};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string start = std::to_string(MonotonicNs());
+    std::string self = "/proc/self/exe", mode = "--child", kind = which;
+    std::string startArg = start;
+    char* args[] = {self.data(), mode.data(), kind.data(), startArg.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char buffer[128] = {};
+    const ssize_t n = spawned == 0 ? read(out[0], buffer, sizeof buffer - 1) : -1;
+    close(out[0]);
+    if (spawned == 0) waitpid(pid, nullptr, 0);
+    long long ns = 0;
+    long kb = 0;
+    if (n <= 0 || std::sscanf(buffer, "%lld %ld", &ns, &kb) != 2) return {0, 0};
+    return {static_cast<double>(ns) / 1e6, static_cast<double>(kb)};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void CompareStartUp(int runs)
+{
+    const char* kinds[] = {"bare", "controls", "vennic"};
+    std::vector<double> ms[3], kb[3];
+    for (const char* kind : kinds) Spawn(kind);  // warm the file cache for all
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const ProcessFigures figures = Spawn(kinds[k]);
+            ms[k].push_back(figures.startMs);
+            kb[k].push_back(figures.peakKb);
+        }
+    }
+    double medianMs[3], medianKb[3];
+    for (int k = 0; k < 3; ++k) {
+        medianMs[k] = Median(ms[k]);
+        medianKb[k] = Median(kb[k]);
+    }
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("\nStart to first shown window and peak memory, medians of %d alternate runs:\n", runs);
+    std::printf("  bare dialog (same size, no controls)  %7.1f ms  %7.0f KiB\n", medianMs[0], medianKb[0]);
+    std::printf("  main template's controls, no logic    %7.1f ms  %7.0f KiB\n", medianMs[1], medianKb[1]);
+    std::printf("  vennic                                %7.1f ms  %7.0f KiB\n", medianMs[2], medianKb[2]);
+    std::printf("  vennic / bare dialog                  %7.2f     %7.2f   (start-up target <= 1.30)\n",
+                ratio(medianMs[2], medianMs[0]), ratio(medianKb[2], medianKb[0]));
+    std::printf("  vennic / template's controls          %7.2f     %7.2f\n", ratio(medianMs[2], medianMs[1]),
+                ratio(medianKb[2], medianKb[1]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+        int childArgc = 1;
+        return RunChild(argv[2], std::atoll(argv[3]), childArgc, argv);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    {
+        toolkit::Application application(argc, argv, kProgramName);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    CompareStartUp(25);
+    return 0;
+}

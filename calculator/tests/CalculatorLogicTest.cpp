@@ -1,0 +1,323 @@
+// The calculator's state and conversions without widgets: range tests,
+// reading entry texts, the inverse relations and the road of an entry from
+// its texts to the master values, on an in-memory dialog.
+
+#include "calculator/Vennic_Defines.h"
+#include "calculator/VennicDlg.h"
+#include "calculator/tests/FakeDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace vennic {
+namespace {
+
+using testing::FakeDialog;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr char kAltitudeError[] = "Error in reading or createing altiude input";
+constexpr char kSpeedError[] = "Error in reading or createing speed input";
+
+// --- range tests and clamps -----------------------------------------------------
+
+struct RangeCase {
+    double value;
+    bool altitudeOut;
+    double altitudeLimited;
+    bool speedOut;
+    double speedLimited;
+};
+
+class RangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, TestsAndClampsBothMasterValues)
+{
+    const RangeCase& c = GetParam();
+    EXPECT_EQ(VennicDlg::AltitudeOutOfRange(c.value), c.altitudeOut);
+    EXPECT_EQ(VennicDlg::LimitAltitude(c.value), c.altitudeLimited);
+    EXPECT_EQ(VennicDlg::SpeedOutOfRange(c.value), c.speedOut);
+    EXPECT_EQ(VennicDlg::LimitSpeed(c.value), c.speedLimited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, RangeTest, ::testing::Values(
+    RangeCase{-1000.0, false, -1000.0, true, 0.0},
+    RangeCase{-1000.0001, true, -1000.0, true, 0.0},
+    RangeCase{0.0, false, 0.0, false, 0.0},
+    RangeCase{-0.0001, false, -0.0001, true, 0.0},
+    RangeCase{700.0, false, 700.0, false, 700.0},
+    RangeCase{700.0001, false, 700.0001, true, 700.0},
+    RangeCase{15000.0, false, 15000.0, true, 700.0},
+    RangeCase{15000.0001, true, 15000.0, true, 700.0},
+    RangeCase{kInf, true, 15000.0, true, 700.0},
+    RangeCase{-kInf, true, -1000.0, true, 0.0},
+    RangeCase{kNaN, true, -1000.0, true, 0.0}));
+
+// --- entry texts ---------------------------------------------------------------------
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+class ReadLeadingNumberTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLeadingNumberTest, TakesTheLongestLeadingDecimalNumber)
+{
+    EXPECT_EQ(ReadLeadingNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadLeadingNumberTest, ::testing::Values(
+    ReadCase{"3000", 3000.0},
+    ReadCase{"  \t-12.5e2 m", -1250.0},
+    ReadCase{"+7", 7.0},
+    ReadCase{".5", 0.5},
+    ReadCase{"5.", 5.0},
+    ReadCase{"1.5e-3", 0.0015},
+    ReadCase{"2e", 2.0},
+    ReadCase{"2e+", 2.0},
+    ReadCase{"12,5", 12.0},
+    ReadCase{"   101325.0000", 101325.0},
+    ReadCase{"", 0.0},
+    ReadCase{"abc", 0.0},
+    ReadCase{"- 5", 0.0},
+    ReadCase{".", 0.0},
+    ReadCase{"0x10", 0.0},
+    ReadCase{"inf", 0.0},
+    ReadCase{"nan", 0.0},
+    ReadCase{"1e999", kInf},
+    ReadCase{"-1e999", -kInf},
+    ReadCase{"1e-999", 0.0}));
+
+// --- the calculator on an in-memory dialog ------------------------------------------------
+
+// List positions of the kinds and units used below.
+enum AltitudeKindPosition { kAltitude = 0, kDensity = 1, kPressure = 2 };
+enum SpeedKindPosition { kVtas = 0, kVcas = 1, kVeqv = 2, kMach = 3, kPTotal = 4, kQ = 5 };
+constexpr int kMeters = 0;
+constexpr int kFeet = 1;
+constexpr int kKnots = 3;
+constexpr int kPa = 0;
+constexpr int kMbar = 5;
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto window = std::make_unique<FakeDialog>();
+        fake = window.get();
+        calculator = std::make_unique<VennicDlg>(std::move(window), VennicIcons{});
+        fake->DoModal();
+    }
+
+    // Picks kinds and units as a user does, types both entries and presses "Enter".
+    void Enter(int altitudeKind, int altitudeUnit, const std::string& altitudeText, int speedKind, int speedUnit,
+               const std::string& speedText)
+    {
+        fake->Pick(IDC_ALTITUDE_KIND, altitudeKind);
+        fake->Pick(IDC_ALTITUDE_UNITS, altitudeUnit);
+        fake->Pick(IDC_SPEED_KIND, speedKind);
+        if (speedKind != kMach) fake->Pick(IDC_SPEED_UNITS, speedUnit);
+        fake->Type(IDC_ALTITUDE_ENTRY, altitudeText);
+        fake->Type(IDC_SPEED_ENTRY, speedText);
+        fake->messages.clear();
+        fake->Fire(IDC_ENTER, toolkit::Event::Clicked);
+    }
+
+    std::string Message() const { return fake->messages.empty() ? std::string() : fake->messages.back(); }
+
+    FakeDialog* fake = nullptr;
+    std::unique_ptr<VennicDlg> calculator;
+};
+
+TEST_F(CalculatorTest, StartsAtSeaLevelAtRestWithEmptyEntries)
+{
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], "");
+    EXPECT_EQ(fake->texts[IDC_SPEED_ENTRY], "");
+    EXPECT_EQ(fake->Shown(IDC_ALTITUDE_KIND), "Altitude");
+    EXPECT_EQ(fake->Shown(IDC_SPEED_KIND), "VTAS");
+    EXPECT_EQ(fake->Shown(IDC_ALTITUDE_UNITS), "Meters");
+    EXPECT_EQ(fake->Shown(IDC_SPEED_UNITS), "M/s");
+    EXPECT_EQ(fake->texts[IDC_STATIC_PRESSURE], "101325.000 ");
+    EXPECT_EQ(fake->texts[IDC_DENSITY], "  1.225012 ");
+    EXPECT_EQ(fake->texts[IDC_STATIC_TEMP], "    15.000 ");
+    EXPECT_EQ(fake->texts[IDC_TOTAL_TEMP], "    15.000 ");
+    EXPECT_EQ(fake->texts[IDC_SONIC_SPEED], "   340.292 ");
+    EXPECT_EQ(fake->texts[IDC_MACH], "     0.000 ");
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE], "     0.000 ");
+    EXPECT_EQ(fake->Shown(IDC_STATIC_TEMP_UNITS), "C");
+    EXPECT_TRUE(calculator->OutputsActive());
+    EXPECT_TRUE(fake->IsControlEnabled(IDC_DENSITY_UNITS));
+    EXPECT_FALSE(fake->IsControlEnabled(IDC_SAVE_TO_FILE));
+    EXPECT_EQ(fake->sliders[IDC_ALTITUDE_SLIDER], 6);
+    EXPECT_EQ(fake->sliders[IDC_SPEED_SLIDER], 0);
+    EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(CalculatorTest, ThreeThousandMetresAndOneHundredFiftyKnotsCalibrated)
+{
+    Enter(kAltitude, kMeters, "3000", kVcas, kKnots, "150");
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_DOUBLE_EQ(calculator->MasterAltitude(), 3000.0);
+    const CAtmosphere model(0);
+    const double cas = 150 * 0.514444;
+    EXPECT_NEAR(calculator->MasterAirspeed(), model.TasFromCas(cas, 3000.0), 1e-3);
+    EXPECT_GT(calculator->MasterAirspeed(), cas * 1.1);  // thinner air at 3000 m
+    EXPECT_NEAR(calculator->Results()->vcas, cas, 1e-3);
+    EXPECT_NEAR(std::stod(fake->texts[IDC_VCAS]), cas, 1e-3);
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], "3000");  // the entries keep what was typed
+    EXPECT_EQ(fake->sliders[IDC_ALTITUDE_SLIDER], 25);  // 4000 / 16000
+}
+
+// One entry of each kind: what it becomes, or the message it gets.
+struct EntryCase {
+    const char* title;
+    int altitudeKind;
+    int altitudeUnit;
+    const char* altitudeText;
+    int speedKind;
+    int speedUnit;
+    const char* speedText;
+    const char* message;      // nullptr: accepted
+    double altitude;          // m, when accepted
+    double altitudeTolerance;
+    double speed;             // m/s, when accepted; NaN: not checked
+    double speedTolerance;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.title; }
+
+class EntryTest : public CalculatorTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryTest, BecomesMasterValuesOrIsRejected)
+{
+    const EntryCase& c = GetParam();
+    Enter(c.altitudeKind, c.altitudeUnit, c.altitudeText, c.speedKind, c.speedUnit, c.speedText);
+    if (c.message != nullptr) {
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(fake->messages.size(), 1u);
+        return;
+    }
+    EXPECT_TRUE(fake->messages.empty()) << Message();
+    EXPECT_NEAR(calculator->MasterAltitude(), c.altitude, c.altitudeTolerance);
+    if (!std::isnan(c.speed)) {
+        EXPECT_NEAR(calculator->MasterAirspeed(), c.speed, c.speedTolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EntryTest, ::testing::Values(
+    EntryCase{"LowestAltitude", kAltitude, kMeters, "-1000", kVtas, 0, "0", nullptr, -1000, 0, 0, 0},
+    EntryCase{"HighestAltitude", kAltitude, kMeters, "15000", kVtas, 0, "700", nullptr, 15000, 0, 700, 0},
+    EntryCase{"AboveTheRange", kAltitude, kMeters, "15000.0001", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"FeetAboveTheRange", kAltitude, kFeet, "49300", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"TextReadsAsZero", kAltitude, kMeters, "abc", kVtas, 0, "", nullptr, 0, 0, 0, 0},
+    EntryCase{"SeaLevelDensity", kDensity, 0, "1.225", kVtas, 0, "0", nullptr, 0, 0, 0, 0},
+    EntryCase{"Density", kDensity, 0, "0.7364", kVtas, 0, "0", nullptr, 4997, 5, 0, 0},
+    EntryCase{"ZeroDensity", kDensity, 0, "0", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"NegativeDensity", kDensity, 0, "-1", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"TropopausePressure", kPressure, kPa, "22631.7", kVtas, 0, "0", nullptr, 11000, 1, 0, 0},
+    EntryCase{"PressureInMillibar", kPressure, kMbar, "1013.25", kVtas, 0, "0", nullptr, 0, 0.01, 0, 0},
+    EntryCase{"ZeroPressure", kPressure, kPa, "0", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"NegativePressure", kPressure, kPa, "-5", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"HighMach", kAltitude, kMeters, "11000", kMach, 0, "5", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"Mach", kAltitude, kMeters, "11000", kMach, 0, "2", nullptr, 11000, 0, 590.1, 0.1},
+    EntryCase{"EquivalentAtSeaLevel", kAltitude, kMeters, "0", kVeqv, 0, "100", nullptr, 0, 0, 99.9995, 1e-4},
+    EntryCase{"NegativeEquivalent", kAltitude, kMeters, "0", kVeqv, 0, "-1", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"NegativeTrue", kAltitude, kMeters, "0", kVtas, 0, "-1", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"FastestTrue", kAltitude, kMeters, "0", kVtas, 0, "700.0001", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"TotalBelowStatic", kAltitude, kMeters, "0", kPTotal, kPa, "100000", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"TotalPressure", kAltitude, kMeters, "0", kPTotal, kPa, "101325", nullptr, 0, 0, 0, 1e-6},
+    EntryCase{"ImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "6257", nullptr, 0, 0, 100, 0.1},
+    EntryCase{"NegativeImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "-1", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", nullptr, 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.title); });
+
+TEST_F(CalculatorTest, CalibratedSpeedHasNoSign)
+{
+    Enter(kAltitude, kMeters, "2000", kVcas, 0, "100");
+    const double forward = calculator->MasterAirspeed();
+    Enter(kAltitude, kMeters, "2000", kVcas, 0, "-100");
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_DOUBLE_EQ(calculator->MasterAirspeed(), forward);
+}
+
+TEST_F(CalculatorTest, RejectedAltitudeLeavesSpeedAndDisplayAlone)
+{
+    Enter(kAltitude, kMeters, "1000", kVtas, 0, "100");
+    const std::string shownPressure = fake->texts[IDC_STATIC_PRESSURE];
+    Enter(kAltitude, kMeters, "20000", kVtas, 0, "200");
+    EXPECT_EQ(Message(), kAltitudeError);
+    EXPECT_DOUBLE_EQ(calculator->MasterAltitude(), 20000.0);  // held until the next recomputation
+    EXPECT_DOUBLE_EQ(calculator->MasterAirspeed(), 100.0);    // the speed was not converted
+    EXPECT_EQ(fake->texts[IDC_STATIC_PRESSURE], shownPressure);
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], "20000");       // the typed texts stay
+    EXPECT_EQ(fake->texts[IDC_SPEED_ENTRY], "200");
+    EXPECT_EQ(fake->sliders[IDC_ALTITUDE_SLIDER], 12);         // sliders unmoved
+}
+
+TEST_F(CalculatorTest, RejectedSpeedKeepsTheNewAltitude)
+{
+    Enter(kAltitude, kMeters, "1000", kVtas, 0, "100");
+    Enter(kAltitude, kMeters, "2000", kVtas, 0, "800");
+    EXPECT_EQ(Message(), kSpeedError);
+    EXPECT_DOUBLE_EQ(calculator->MasterAltitude(), 2000.0);
+    EXPECT_DOUBLE_EQ(calculator->MasterAirspeed(), 800.0);
+    EXPECT_DOUBLE_EQ(calculator->Results()->altitude, calculator->Results()->altitude);
+    EXPECT_NEAR(calculator->Results()->vtas, 100.0, 1e-9);  // nothing recomputed
+}
+
+TEST_F(CalculatorTest, DuringASweepOutOfRangeValuesAreLimited)
+{
+    calculator->SetSweepActive(true);
+    Enter(kAltitude, kMeters, "11000", kMach, 0, "5");
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_DOUBLE_EQ(calculator->MasterAirspeed(), 700.0);
+    Enter(kAltitude, kMeters, "16000", kVtas, 0, "-3");
+    EXPECT_DOUBLE_EQ(calculator->MasterAltitude(), 15000.0);
+    EXPECT_DOUBLE_EQ(calculator->MasterAirspeed(), 0.0);
+}
+
+// --- inverse relations ------------------------------------------------------------------
+
+TEST(DensitySearchTest, EndsAsTheFixedGainSearchDoes)
+{
+    const DensitySearch seaLevel = VennicDlg::SearchAltitudeForDensity(1.225);
+    EXPECT_TRUE(seaLevel.found);
+    EXPECT_EQ(seaLevel.altitude, 0.0);
+    EXPECT_EQ(seaLevel.passes, 0);
+
+    const DensitySearch typical = VennicDlg::SearchAltitudeForDensity(0.7364);
+    EXPECT_TRUE(typical.found);
+    EXPECT_EQ(typical.passes, 175);
+    EXPECT_NEAR(typical.altitude, 4997, 1);
+
+    const DensitySearch none = VennicDlg::SearchAltitudeForDensity(0.0);
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.passes, 50001);
+    EXPECT_EQ(none.altitude, -1.0);
+}
+
+TEST_F(CalculatorTest, RelationsRefuseWhatTheyCantTake)
+{
+    EXPECT_EQ(calculator->AltitudeForDensity(0.0), -1.0);
+    EXPECT_EQ(calculator->AltitudeForPressure(0.0), -1.0);
+    EXPECT_NEAR(calculator->AltitudeForPressure(22631.7), 11000.0, 1.0);
+    for (double bad : {-1.0, kNaN}) {
+        EXPECT_EQ(calculator->TasForMach(bad, 0), -1.0);
+        EXPECT_EQ(calculator->TasForTotalPressure(bad, 0), -1.0);
+        EXPECT_EQ(calculator->TasForImpactPressure(bad, 0), -1.0);
+    }
+    EXPECT_EQ(calculator->TasForMach(0.5, 15001), -1.0);
+    EXPECT_EQ(calculator->TasForImpactPressure(100, -1001), -1.0);
+    EXPECT_NEAR(calculator->DensityRatioRoot(0.0), 1.0000050, 1e-6);
+    // The relations build atmospheres of their own: the display's record stays.
+    EXPECT_DOUBLE_EQ(calculator->Results()->ps, 101325.0);
+}
+
+}  // namespace
+}  // namespace vennic

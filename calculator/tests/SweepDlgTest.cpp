@@ -1,0 +1,225 @@
+// The "Sweep" dialog through its real widgets: captions and units, the step
+// checks with their notices, the start-above-stop message and the two ends.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "calculator/SweepDlg.h"
+#include "calculator/tests/ModalAnswers.h"
+#include "toolkit/QtDialog.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/testing/ModalDriver.h"
+
+namespace {
+
+using namespace vennic;
+
+using namespace sweepdlg;
+
+const toolkit::DialogTemplate kOwner{500, "Owner", 100, 50};
+
+class SweepDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { toolkit::driver::EnsureApplication("vennic"); }
+
+    void SetUp() override
+    {
+        owner = toolkit::CreateDialog(kOwner);
+        sweep = std::make_unique<SweepDlg>(*owner);
+        sweep->SetUnitNames("Meters", "Knots");
+        sweep->SetKindNames("Altitude", "VCAS");
+    }
+
+    QWidget* Widget(int id) { return toolkit::WidgetOf(sweep->Window(), id); }
+    QString Shown(int id) { return Widget(id)->property("text").toString(); }
+
+    // Types text over an entry's content and moves the focus on, as a user does.
+    void Type(int id, const QString& text, int next)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        Widget(next)->setFocus(Qt::TabFocusReason);
+    }
+
+    // Step first, so that no entry is left while the step is still zero.
+    void Enter(const QString& start, const QString& stop, const QString& step)
+    {
+        Type(kStepValue, step, kStartValue);
+        Type(kStartValue, start, kStopValue);
+        Type(kStopValue, stop, kStart);
+    }
+
+    // Radio buttons are clicked on their round mark, buttons in the middle.
+    void Click(int id)
+    {
+        QWidget* w = Widget(id);
+        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+        QTest::mouseClick(w, Qt::LeftButton, {}, radio ? QPoint(6, w->height() / 2) : w->rect().center());
+    }
+
+    // Runs the dialog; answer acts on it while it is open.
+    int Run(std::function<void()> answer)
+    {
+        ModalAnswers::WhenModal([answer = std::move(answer)](QWidget*) { answer(); });
+        return sweep->DoModal();
+    }
+
+    ModalAnswers answers;
+    std::unique_ptr<toolkit::Dialog> owner;
+    std::unique_ptr<SweepDlg> sweep;
+};
+
+TEST_F(SweepDialog, OpensWithTheKindsTheAltitudeUnitAndZeros) {
+    QString caption, altitude, speed, units, values, notice;
+    bool altitudeChosen = false, startActive = false;
+    const int result = Run([&] {
+        caption = toolkit::WindowOf(sweep->Window())->windowTitle();
+        altitude = Shown(kAltitudeRadio);
+        speed = Shown(kSpeedRadio);
+        units = Shown(kStartUnit) + "|" + Shown(kStopUnit) + "|" + Shown(kStepUnit);
+        values = Shown(kStartValue) + "|" + Shown(kStopValue) + "|" + Shown(kStepValue);
+        notice = Shown(kNotice);
+        altitudeChosen = qobject_cast<QRadioButton*>(Widget(kAltitudeRadio))->isChecked();
+        startActive = Widget(kStart)->isEnabled();
+        Click(kCancel);
+    });
+    EXPECT_EQ(result, toolkit::IdCancel);
+    EXPECT_EQ(caption, "Sweep");
+    EXPECT_EQ(altitude, "Altitude");
+    EXPECT_EQ(speed, "VCAS");
+    EXPECT_EQ(units, "Meters|Meters|Meters");
+    EXPECT_EQ(values, "0|0|0");
+    EXPECT_EQ(notice, "");
+    EXPECT_TRUE(altitudeChosen);
+    EXPECT_TRUE(startActive);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(SweepDialog, RadioButtonsShowTheUnitOfTheirEntry) {
+    QString speedUnits, altitudeUnits;
+    Run([&] {
+        Click(kSpeedRadio);
+        speedUnits = Shown(kStartUnit) + "|" + Shown(kStopUnit) + "|" + Shown(kStepUnit);
+        Click(kAltitudeRadio);
+        altitudeUnits = Shown(kStartUnit) + "|" + Shown(kStopUnit) + "|" + Shown(kStepUnit);
+        Click(kCancel);
+    });
+    EXPECT_EQ(speedUnits, "Knots|Knots|Knots");
+    EXPECT_EQ(altitudeUnits, "Meters|Meters|Meters");
+}
+
+TEST_F(SweepDialog, AcceptedValuesAndTheChosenEntry) {
+    const int result = Run([&] {
+        Click(kSpeedRadio);
+        Enter("100", "250", "1.5");
+        Click(kStart);
+    });
+    EXPECT_EQ(result, toolkit::IdOk);
+    EXPECT_FALSE(sweep->SweepsAltitude());
+    EXPECT_EQ(sweep->Start(), 100);
+    EXPECT_EQ(sweep->Stop(), 250);
+    EXPECT_EQ(sweep->Step(), 1.5);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// What "Start" does with a set of values: the notice it shows, whether it closes.
+struct StepCase {
+    const char* start;
+    const char* stop;
+    const char* step;
+    const char* notice;
+    bool accepted;
+};
+
+TEST_F(SweepDialog, StartChecksTheSteps) {
+    const std::vector<StepCase> cases = {
+        {"0", "1000", "100", "", true},
+        {"0", "1000", "1", "", true},                          // 1000 steps: the most there may be
+        {"0", "1001", "1", "Sweep Steps Exceeded ", false},
+        {"0", "1000", "-5", "Step Size is zero", false},
+        {"0", "1000", "0", "Step Size is zero", false},
+        {"5", "5", "1", "", true},                             // start equal to stop
+        {"1e20", "1.0000000001e20", "1", "Step Size is zero", false},  // the step can't move the value
+    };
+    for (const StepCase& c : cases) {
+        SetUp();
+        QString notice;
+        bool stillOpen = false;
+        const int result = Run([&] {
+            Enter(c.start, c.stop, c.step);
+            Click(kStart);
+            notice = Shown(kNotice);
+            stillOpen = toolkit::WindowOf(sweep->Window())->isVisible();
+            if (stillOpen) Click(kCancel);
+        });
+        EXPECT_EQ(notice.toStdString(), c.notice) << c.start << " " << c.stop << " " << c.step;
+        EXPECT_EQ(result == toolkit::IdOk, c.accepted) << c.start << " " << c.stop << " " << c.step;
+        EXPECT_EQ(stillOpen, !c.accepted) << c.start << " " << c.stop << " " << c.step;
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(SweepDialog, LeavingAnEntryChecksTheStepsAndAValidSetKeepsTheNotice) {
+    QString afterBadStep, afterGoodStep;
+    Run([&] {
+        Type(kStepValue, "-5", kStartValue);
+        afterBadStep = Shown(kNotice);
+        Type(kStepValue, "10", kStartValue);
+        afterGoodStep = Shown(kNotice);
+        Click(kCancel);
+    });
+    EXPECT_EQ(afterBadStep, "Step Size is zero");
+    EXPECT_EQ(afterGoodStep, "Step Size is zero");
+}
+
+TEST_F(SweepDialog, StartAboveStopIsRefusedWithAMessage) {
+    bool stillOpen = false;
+    const int result = Run([&] {
+        Enter("500", "100", "10");
+        Click(kStart);
+        stillOpen = toolkit::WindowOf(sweep->Window())->isVisible();
+        Click(kCancel);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, toolkit::IdCancel);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Sweep starting value > Sweep ending value "});
+}
+
+TEST_F(SweepDialog, ReturnKeyChecksLikeStart) {
+    bool stillOpen = false;
+    const int result = Run([&] {
+        Enter("0", "5000", "1");
+        QTest::keyClick(Widget(kStepValue), Qt::Key_Return);
+        stillOpen = toolkit::WindowOf(sweep->Window())->isVisible();
+        if (stillOpen) Click(kCancel);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, toolkit::IdCancel);
+}
+
+TEST_F(SweepDialog, TextThatIsNoNumberGetsOneMessageFromStartAndCancelStillWorks) {
+    bool stillOpen = false, leavingSaidNothing = false;
+    const int result = Run([&] {
+        Type(kStopValue, "abc", kStart);
+        leavingSaidNothing = answers.messages.empty();
+        Click(kStart);
+        stillOpen = toolkit::WindowOf(sweep->Window())->isVisible();
+        Click(kCancel);
+    });
+    EXPECT_TRUE(leavingSaidNothing);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, toolkit::IdCancel);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Please enter a number."});
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// Writing the sweep file: its bytes, and what happens to the file that was
+// there before when a save works or fails.
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "calculator/SafeFileWriter.h"
+#include "calculator/StoredValues.h"
+#include "calculator/SweepFileSave.h"
+#include "calculator/tests/FakeOutputs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace vennic;
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class SweepFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "sweepfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        for (const SweepColumn& column : kSweepColumnTable) {
+            outputs.units[column.valueId] = "u" + std::to_string(column.valueId % 100);
+        }
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Two rows whose cells name their column.
+    void StoreTwoRows()
+    {
+        for (int row = 0; row < 2; ++row) {
+            for (const SweepColumn& column : kSweepColumnTable) {
+                outputs.texts[column.valueId] = std::to_string(row) + ":" + std::to_string(column.valueId);
+            }
+            table.StoreRow(row);
+        }
+    }
+
+    // Only the target itself (and whatever the test put there) is left in the folder.
+    std::size_t FilesInFolder() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path folder;
+    FakeOutputs outputs;
+    StoredValues table{outputs};
+    std::string reason;
+};
+
+const char kTwoRowFile[] =
+    "     Alt      \t      Ps      \t   Density    \t   Sonic Spd  \t     OAT      \t"
+    "    Vtas      \t     Pt       \t     Qc       \t     q        \t    Vcas      \t"
+    "   Veqv       \t   Mach       \t    TAT       \t\n"
+    "u28\tu18\tu30\tu32\tu24\tu40\tu19\tu22\tu35\tu42\tu44\t   \tu26\t\n"
+    "0:1028\t0:1018\t0:1030\t0:1032\t0:1024\t0:1040\t0:1019\t0:1022\t0:1035\t0:1042\t0:1044\t0:1034\t0:1026\t\n"
+    "1:1028\t1:1018\t1:1030\t1:1032\t1:1024\t1:1040\t1:1019\t1:1022\t1:1035\t1:1042\t1:1044\t1:1034\t1:1026\t\n";
+
+TEST_F(SweepFile, NewFileHoldsTitlesUnitsAndRowsWithLineFeedsAlone) {
+    StoreTwoRows();
+    const fs::path path = folder / "sweep.txt";
+    ASSERT_TRUE(WriteSweepFile(table, 2, path, reason)) << reason;
+    EXPECT_EQ(ReadAll(path), kTwoRowFile);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SweepFile, NoRowsGivesTwoLines) {
+    StoreTwoRows();
+    const fs::path path = folder / "empty.txt";
+    ASSERT_TRUE(WriteSweepFile(table, 0, path, reason)) << reason;
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(text, std::string(kTwoRowFile).substr(0, text.size()));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+TEST_F(SweepFile, ReplacedFileKeepsItsPermissions) {
+    StoreTwoRows();
+    const fs::path path = folder / "old.txt";
+    WriteAll(path, "old content that is longer than nothing\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteSweepFile(table, 2, path, reason)) << reason;
+    EXPECT_EQ(ReadAll(path), kTwoRowFile);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SweepFile, SymbolicLinkKeepsPointingAtTheReplacedFile) {
+    StoreTwoRows();
+    fs::create_directory(folder / "data");
+    const fs::path real = folder / "data" / "real.txt";
+    WriteAll(real, "old\n");
+    const fs::path link = folder / "link.txt";
+    fs::create_symlink("data/real.txt", link);  // relative, as links often are
+    ASSERT_TRUE(WriteSweepFile(table, 2, link, reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "data/real.txt");
+    EXPECT_EQ(ReadAll(real), kTwoRowFile);
+}
+
+TEST_F(SweepFile, DanglingSymbolicLinkCreatesTheFileItNames) {
+    StoreTwoRows();
+    const fs::path link = folder / "link.txt";
+    fs::create_symlink(folder / "new.txt", link);
+    ASSERT_TRUE(WriteSweepFile(table, 2, link, reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(folder / "new.txt"), kTwoRowFile);
+}
+
+TEST_F(SweepFile, FolderThatCantHoldFilesFailsWithItsReason) {
+    // A regular file in place of the folder: refused even to the superuser.
+    WriteAll(folder / "plain", "x");
+    EXPECT_FALSE(WriteSweepFile(table, 0, folder / "plain" / "sweep.txt", reason));
+    EXPECT_EQ(reason, "Not a directory");
+    EXPECT_FALSE(WriteSweepFile(table, 0, folder / "missing" / "sweep.txt", reason));
+    EXPECT_EQ(reason, "No such file or directory");
+}
+
+TEST_F(SweepFile, FullDeviceIsWrittenInPlaceAndFails) {
+    if (!fs::is_character_file("/dev/full")) {
+        GTEST_SKIP() << "/dev/full is missing on this machine";
+    }
+    StoreTwoRows();
+    EXPECT_FALSE(WriteSweepFile(table, 2, "/dev/full", reason));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(SweepFile, PipeIsWrittenInPlace) {
+    StoreTwoRows();
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        // The child reads the pipe into a file and leaves.
+        const std::string text = ReadAll(pipe);
+        WriteAll(folder / "read.txt", text);
+        ::_exit(0);
+    }
+    EXPECT_TRUE(WriteSweepFile(table, 2, pipe, reason)) << reason;
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(ReadAll(folder / "read.txt"), kTwoRowFile);
+}
+
+TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas) {
+    // A file size limit makes writes fail for every user, the superuser too.
+    // The save runs in a child so the limit stays there.
+    for (int row = 0; row < 1000; ++row) {
+        table.StoreRow(row);
+    }
+    const fs::path path = folder / "old.txt";
+    WriteAll(path, "the user's old table\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string why;
+        const bool saved = WriteSweepFile(table, 1000, path, why);
+        ::_exit(!saved && why == "File too large" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with \"File too large\"";
+    EXPECT_EQ(ReadAll(path), "the user's old table\n");
+    EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file is left behind";
+}
+
+TEST(FolderOfPath, CutsAtTheLastSeparator) {
+    EXPECT_EQ(FolderOfPath("/home/ann/sweeps/a.txt"), "/home/ann/sweeps");
+    EXPECT_EQ(FolderOfPath("/a.txt"), "/");
+    EXPECT_EQ(FolderOfPath("a.txt"), "a.txt");
+}
+
+}  // namespace

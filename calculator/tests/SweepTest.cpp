@@ -1,0 +1,420 @@
+// Sweeps and saves through the calculator's real main dialog: the "Sweep"
+// dialog opened from its button, the rows a sweep stores, what the window
+// shows while it runs, and the saved file with every way a save can end.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator/tests/ModalAnswers.h"
+#include "calculator/SweepFileSave.h"
+#include "calculator/tests/VennicWindow.h"
+
+namespace vennic::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The cells of a saved line (each field is followed by a tab).
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::size_t begin = 0;
+    for (std::size_t tab; (tab = line.find('\t', begin)) != std::string::npos; begin = tab + 1)
+        cells.push_back(line.substr(begin, tab - begin));
+    return cells;
+}
+
+// The state of the window at one moment of a sweep.
+struct Moment {
+    int pauseMs = 0;
+    std::string altitudeEntry;
+    std::string speedEntry;
+    std::string sweepCaption;
+    bool entriesActive = true;
+    bool sweepActive = true;
+    bool saveActive = true;
+};
+
+class SweepTest : public VennicWindowTest {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "sweeptest-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Replaces the one-second pause by a record of the window as it shows then.
+    void RecordPauses()
+    {
+        calculator->SetSweepPause([this](int ms) {
+            calculator->Window().Pause(0);  // shows and repaints as the real pause does, without the wait
+            pauses.push_back({ms, WidgetText(IDC_ALTITUDE_ENTRY), WidgetText(IDC_SPEED_ENTRY),
+                              WidgetText(IDC_SWEEP), Widget<QLineEdit>(IDC_ALTITUDE_ENTRY)->isEnabled(),
+                              Widget<QAbstractButton>(IDC_SWEEP)->isEnabled(),
+                              Widget<QAbstractButton>(IDC_SAVE_TO_FILE)->isEnabled()});
+        });
+    }
+
+    std::string WidgetText(int id) { return toolkit::WidgetOf(calculator->Window(), id)->property("text").toString().toStdString(); }
+
+    // Clicks "Sweep" and answers the "Sweep" dialog: the entry to sweep, the
+    // three values, then "Start" (or "Cancel" when start is null).
+    void Sweep(const char* start, const char* stop = "", const char* step = "", bool speed = false,
+               const std::function<void(QWidget*)>& beforeStart = {})
+    {
+        expectingModal = true;
+        ModalAnswers::WhenModal([&](QWidget* modal) {
+            const QList<QLineEdit*> edits = modal->findChildren<QLineEdit*>();  // start, stop, step
+            const QList<QRadioButton*> radios = modal->findChildren<QRadioButton*>();
+            if (edits.size() != 3 || radios.size() != 2) {
+                ADD_FAILURE() << "not the sweep dialog: " << modal->windowTitle().toStdString();
+                return;
+            }
+            if (start == nullptr) {
+                toolkit::driver::ClickButton(modal, "Cancel");
+                return;
+            }
+            QRadioButton* radio = radios[speed ? 1 : 0];
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+            for (auto [edit, text] : {std::pair{edits[2], step}, std::pair{edits[0], start}, std::pair{edits[1], stop}}) {
+                edit->setFocus(Qt::MouseFocusReason);
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(text));
+            }
+            if (beforeStart) beforeStart(modal);
+            QTest::mouseClick(modal->findChildren<QPushButton*>().at(1), Qt::LeftButton);  // "Start"
+        });
+        Click(IDC_SWEEP);
+        expectingModal = false;
+    }
+
+    // Clicks "Save To File" with answer as the user's choice in the file dialog.
+    void Save(std::optional<std::string> answer)
+    {
+        answers.saveAnswers.push_back(std::move(answer));
+        Click(IDC_SAVE_TO_FILE);
+    }
+
+    // Saves into a new file of the test's folder and gives back its lines.
+    std::vector<std::string> SaveAndRead(const char* name)
+    {
+        const fs::path path = folder / name;
+        Save(path.string());
+        return Lines(ReadAll(path));
+    }
+
+    bool SaveActive() { return Widget<QAbstractButton>(IDC_SAVE_TO_FILE)->isEnabled(); }
+
+    fs::path folder;
+    ModalAnswers answers;
+    std::vector<Moment> pauses;
+};
+
+// Ten rows of 100 m steps at a true airspeed of 100 m/s in the standard
+// atmosphere, units as at start.
+const char kTenRowFile[] =
+    "     Alt      \t      Ps      \t   Density    \t   Sonic Spd  \t     OAT      \t"
+    "    Vtas      \t     Pt       \t     Qc       \t     q        \t    Vcas      \t"
+    "   Veqv       \t   Mach       \t    TAT       \t\n"
+    "Meters\tPa\tKg/m3\tM/s\tC\tM/s\tPa\tPa\tPa\tM/s\tM/s\t   \tC\t\n"
+    "   100.000 \t100129.444 \t  1.213295 \t   339.908 \t    14.350 \t   100.000 \t106328.324 \t  6198.880 \t  6066.475 \t    99.533 \t    99.521 \t     0.294 \t    19.327 \t\n"
+    "   200.000 \t 98945.336 \t  1.201664 \t   339.524 \t    13.700 \t   100.000 \t105085.090 \t  6139.753 \t  6008.318 \t    99.068 \t    99.043 \t     0.295 \t    18.677 \t\n"
+    "   300.000 \t 97772.593 \t  1.190118 \t   339.139 \t    13.050 \t   100.000 \t103853.653 \t  6081.060 \t  5950.589 \t    98.603 \t    98.566 \t     0.295 \t    18.027 \t\n"
+    "   400.000 \t 96611.131 \t  1.178657 \t   338.754 \t    12.400 \t   100.000 \t102633.927 \t  6022.796 \t  5893.285 \t    98.139 \t    98.090 \t     0.295 \t    17.377 \t\n"
+    "   500.000 \t 95460.865 \t  1.167281 \t   338.368 \t    11.750 \t   100.000 \t101425.826 \t  5964.960 \t  5836.404 \t    97.676 \t    97.616 \t     0.296 \t    16.727 \t\n"
+    "   600.000 \t 94321.715 \t  1.155989 \t   337.982 \t    11.100 \t   100.000 \t100229.266 \t  5907.551 \t  5779.945 \t    97.214 \t    97.142 \t     0.296 \t    16.077 \t\n"
+    "   700.000 \t 93193.597 \t  1.144781 \t   337.595 \t    10.450 \t   100.000 \t 99044.161 \t  5850.564 \t  5723.903 \t    96.753 \t    96.670 \t     0.296 \t    15.427 \t\n"
+    "   800.000 \t 92076.429 \t  1.133656 \t   337.208 \t     9.800 \t   100.000 \t 97870.429 \t  5794.000 \t  5668.279 \t    96.294 \t    96.199 \t     0.297 \t    14.777 \t\n"
+    "   900.000 \t 90970.131 \t  1.122614 \t   336.820 \t     9.150 \t   100.000 \t 96707.985 \t  5737.855 \t  5613.069 \t    95.835 \t    95.730 \t     0.297 \t    14.127 \t\n"
+    "  1000.000 \t 89874.620 \t  1.111654 \t   336.432 \t     8.500 \t   100.000 \t 95556.746 \t  5682.126 \t  5558.272 \t    95.378 \t    95.261 \t     0.297 \t    13.477 \t\n";
+
+TEST_F(SweepTest, HundredMetreStepsToAThousandStoreTenRowsAndSaveByteForByte)
+{
+    Run([&] {
+        RecordPauses();
+        EXPECT_FALSE(SaveActive());
+        Type(IDC_SPEED_ENTRY, "100");  // true airspeed, m/s
+        PressEnter();
+        Sweep("0", "1000", "100");
+        EXPECT_EQ(calculator->RowCount(), 10);
+        EXPECT_TRUE(SaveActive());
+        EXPECT_EQ(WidgetText(IDC_SWEEP), "Sweep");
+        EXPECT_TRUE(Widget<QLineEdit>(IDC_ALTITUDE_ENTRY)->isEnabled());
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), " 1000.0000");
+        EXPECT_EQ(Text(IDC_ALTITUDE), "  1000.000 ");
+
+        const fs::path path = folder / "sweep.txt";
+        Save(path.string());
+        EXPECT_FALSE(SaveActive());
+        const std::string text = ReadAll(path);
+        EXPECT_EQ(text, kTenRowFile);
+    });
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(pauses[0].pauseMs, 1000);
+    EXPECT_EQ(pauses[0].altitudeEntry, "    0.0000");  // the start value, shown before the pause
+    EXPECT_EQ(pauses[0].speedEntry, "  100.0000");
+    EXPECT_EQ(pauses[0].sweepCaption, "In progess");
+    EXPECT_FALSE(pauses[0].entriesActive);
+    EXPECT_FALSE(pauses[0].sweepActive);
+    EXPECT_FALSE(pauses[0].saveActive);
+    ASSERT_EQ(answers.requests.size(), 1u);
+    const toolkit::SaveFileRequest& request = answers.requests[0];
+    EXPECT_EQ(request.title, "File Saving");
+    EXPECT_EQ(request.fileTypeLabel, "txt");
+    EXPECT_EQ(request.defaultExtension, "txt");
+    EXPECT_TRUE(request.confirmReplace);
+    EXPECT_EQ(request.initialName, "");
+    EXPECT_EQ(request.pathCapacity, 500u);
+    EXPECT_EQ(request.initialFolder, HomeFolder());
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+
+TEST_F(SweepTest, RangeThatIsNoWholeNumberOfStepsEndsBeyondTheStop)
+{
+    Run([&] {
+        RecordPauses();
+        Sweep("0", "950", "100");
+        EXPECT_EQ(calculator->RowCount(), 10);
+        const std::vector<std::string> lines = SaveAndRead("sweep.txt");
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_EQ(Cells(lines[2])[0], "   100.000 ");
+        EXPECT_EQ(Cells(lines[11])[0], "  1000.000 ");  // beyond the stop value
+    });
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(SweepTest, StartEqualToStopStoresNoRowAndSavesTwoLines)
+{
+    Run([&] {
+        RecordPauses();
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        Sweep("500", "500", "10");
+        EXPECT_EQ(calculator->RowCount(), 0);
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "  500.0000");  // shown, not computed
+        EXPECT_EQ(Text(IDC_SPEED_ENTRY), "  100.0000");
+        EXPECT_EQ(Text(IDC_ALTITUDE), "     0.000 ");
+        EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
+        EXPECT_TRUE(SaveActive());
+        const fs::path path = folder / "empty.txt";
+        Save(path.string());
+        const std::string text = ReadAll(path);
+        EXPECT_EQ(text, std::string(kTenRowFile).substr(0, text.size()));
+        EXPECT_EQ(Lines(text).size(), 2u);
+    });
+    EXPECT_EQ(pauses.size(), 1u);
+}
+
+TEST_F(SweepTest, AThousandStepsAreAcceptedAndARowBeyondIsKept)
+{
+    Run([&] {
+        RecordPauses();
+        Sweep("0", "1000.5", "1");  // 1000 whole steps and one more to pass the stop
+        EXPECT_EQ(calculator->RowCount(), 1001);
+        const std::vector<std::string> lines = SaveAndRead("long.txt");
+        ASSERT_EQ(lines.size(), 1003u);
+        EXPECT_EQ(Cells(lines[1001])[0], "  1000.000 ");
+        EXPECT_EQ(Cells(lines[1002])[0], "  1001.000 ");
+    });
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(SweepTest, MachSweepAtElevenThousandMetresIsLimitedAtSevenHundredMetresPerSecond)
+{
+    Run([&] {
+        RecordPauses();
+        Pick(IDC_SPEED_KIND, 3);  // "MACH"
+        Type(IDC_ALTITUDE_ENTRY, "11000");
+        Type(IDC_SPEED_ENTRY, "0");
+        PressEnter();
+        Sweep("0", "3", "0.25", true);
+        EXPECT_EQ(calculator->RowCount(), 12);
+        const std::vector<std::string> lines = SaveAndRead("mach.txt");
+        ASSERT_EQ(lines.size(), 14u);
+        double previous = -1;
+        int limited = 0;
+        for (std::size_t row = 2; row < lines.size(); ++row) {
+            const std::vector<std::string> cells = Cells(lines[row]);
+            const double tas = std::atof(cells[5].c_str());
+            EXPECT_GE(tas, previous) << "row " << row - 2;
+            EXPECT_LE(tas, 700.0);
+            EXPECT_EQ(cells[0], " 11000.000 ");
+            previous = tas;
+            if (cells[5] == "   700.000 ") ++limited;
+        }
+        // The speed of sound at 11000 m is 295.07 m/s: from Mach 2.5 on, the
+        // true airspeed is beyond 700 m/s and held there (Mach 2.372).
+        EXPECT_EQ(limited, 3);
+        EXPECT_EQ(Cells(lines[2])[11], "     0.250 ");
+        EXPECT_EQ(Cells(lines[10])[11], "     2.250 ");
+        EXPECT_EQ(Cells(lines[13])[11], "     2.372 ");
+    });
+    EXPECT_TRUE(answers.messages.empty()) << "a sweep limits, it never reports";
+}
+
+TEST_F(SweepTest, UnitChangeBetweenSweepAndSaveChangesTheUnitLineNotTheCells)
+{
+    Run([&] {
+        RecordPauses();
+        Sweep("0", "200", "100");
+        PickByKeyboard(IDC_ALTITUDE_UNITS_OUT, "Feet");
+        EXPECT_EQ(Text(IDC_ALTITUDE), "   656.168 ");
+        const std::vector<std::string> lines = SaveAndRead("units.txt");
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(Cells(lines[1])[0], "Feet");
+        EXPECT_EQ(Cells(lines[3])[0], "   200.000 ");  // stored in metres, as shown during the sweep
+    });
+}
+
+TEST_F(SweepTest, CancelledSweepDialogKeepsTheLastTable)
+{
+    Run([&] {
+        RecordPauses();
+        Sweep("0", "300", "100");
+        Sweep(nullptr);
+        EXPECT_EQ(calculator->RowCount(), 3);
+        EXPECT_TRUE(SaveActive());
+        EXPECT_EQ(WidgetText(IDC_SWEEP), "Sweep");
+        EXPECT_TRUE(Widget<QAbstractButton>(IDC_SWEEP)->isEnabled());
+        EXPECT_EQ(SaveAndRead("kept.txt").size(), 5u);
+        Sweep(nullptr);  // after a save, a cancelled sweep leaves the button inactive
+        EXPECT_FALSE(SaveActive());
+    });
+    EXPECT_EQ(pauses.size(), 1u);
+}
+
+TEST_F(SweepTest, CancelledSaveLosesNothingAndTheNextOneStartsInTheLastFolder)
+{
+    Run([&] {
+        RecordPauses();
+        Sweep("0", "100", "100");
+        Save(std::nullopt);
+        EXPECT_TRUE(SaveActive());
+        EXPECT_EQ(SaveAndRead("after-cancel.txt").size(), 3u);
+        EXPECT_FALSE(SaveActive());
+        Sweep("0", "100", "100");
+        Save(std::nullopt);
+    });
+    ASSERT_EQ(answers.requests.size(), 3u);
+    EXPECT_EQ(answers.requests[0].initialFolder, HomeFolder());
+    EXPECT_EQ(answers.requests[1].initialFolder, HomeFolder());
+    EXPECT_EQ(answers.requests[2].initialFolder, folder.string());
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(SweepTest, FailedSavesAreReportedAndTheButtonStaysActive)
+{
+    // A regular file where the folder should be: no user, not even the
+    // superuser, can create a file in it.
+    std::ofstream(folder / "plain") << "x";
+    const std::string intoFile = (folder / "plain" / "sweep.txt").string();
+    const bool haveFullDevice = fs::is_character_file("/dev/full");
+    Run([&] {
+        RecordPauses();
+        Sweep("0", "100", "100");
+        Save(intoFile);
+        EXPECT_TRUE(SaveActive());
+        if (haveFullDevice) {
+            Save(std::string("/dev/full"));
+            EXPECT_TRUE(SaveActive());
+        }
+        EXPECT_EQ(SaveAndRead("at-last.txt").size(), 3u);
+        EXPECT_FALSE(SaveActive());
+    });
+    std::vector<std::string> expected{"The sweep table could not be saved to \"" + intoFile + "\": Not a directory."};
+    if (haveFullDevice) {
+        expected.push_back("The sweep table could not be saved to \"/dev/full\": No space left on device.");
+    } else {
+        std::fprintf(stderr, "/dev/full is missing: the full-device save is not tried\n");
+    }
+    EXPECT_EQ(answers.messages, expected);
+    EXPECT_TRUE(fs::is_character_file("/dev/full") || !haveFullDevice);
+}
+
+TEST_F(SweepTest, WindowShowsTheValuesAsTheyPass)
+{
+    std::vector<std::string> seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (calculator && toolkit::WidgetOf(calculator->Window(), IDC_ALTITUDE))
+            seen.push_back(WidgetText(IDC_ALTITUDE));
+    });
+    Run([&] {
+        RecordPauses();
+        watcher.start(0);
+        Sweep("0", "1000", "1");
+        watcher.stop();
+    });
+    // The output field showed values between the first and the last step
+    // while the sweep ran, not only the last one.
+    const auto between = std::count_if(seen.begin(), seen.end(), [](const std::string& text) {
+        const double shown = std::atof(text.c_str());
+        return shown > 1.5 && shown < 999.5;
+    });
+    EXPECT_GT(between, 2);
+}
+
+TEST_F(SweepTest, StartValueStaysInViewForOneSecond)
+{
+    qint64 elapsed = 0;
+    Run([&] {
+        QElapsedTimer clock;
+        clock.start();
+        Sweep("0", "1", "1");
+        elapsed = clock.elapsed();
+        EXPECT_EQ(calculator->RowCount(), 1);
+    });
+    EXPECT_GE(elapsed, 1000);
+}
+
+// Pictures of the "Sweep" dialog and of the main window while a sweep runs,
+// into the folder SWEEP_SCREENSHOTS names.
+TEST_F(SweepTest, Screenshots)
+{
+    const char* into = std::getenv("SWEEP_SCREENSHOTS");
+    if (into == nullptr) GTEST_SKIP() << "SWEEP_SCREENSHOTS not set";
+    const QString folderName = QString::fromLocal8Bit(into);
+    Run([&] {
+        calculator->SetSweepPause([&](int) {
+            calculator->Window().Pause(0);
+            EXPECT_TRUE(window->grab().save(folderName + "/sweep-running.png"));
+        });
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        Sweep("0", "1000", "100", false, [&](QWidget* modal) {
+            // A notice from leaving an entry while the step was still zero.
+            EXPECT_TRUE(modal->grab().save(folderName + "/sweep-dialog.png"));
+        });
+    });
+}
+
+}  // namespace
+}  // namespace vennic::testing

@@ -1,0 +1,60 @@
+// The revision reports written while the calculator starts: the five
+// libraries' reports first, then the calculator's own, byte for byte, in a
+// report directory of the test's own.
+
+#include "calculator/tests/VennicWindow.h"
+#include "utilities/tests/ReportDirectory.h"
+
+#include <filesystem>
+
+namespace vennic::testing {
+namespace {
+
+const std::string kVennicRows =
+    "               Vennic |              QK0002:04 |                  AltUnits.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:05 |                 AltUpdate.cpp |        1.2 | \n"
+    "               Vennic |              QK0002:06 |         CalculateAltitude.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:07 |            CalculateSpeed.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:08 |            DoVennicValues.cpp |        1.3 | \n"
+    "               Vennic |              QK0002:09 |       InputHandlerConvert.cpp |        1.4 | \n"
+    "               Vennic |              QK0002:10 |            OutputPressure.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:11 |                   Outputs.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:12 |                  SpdUnits.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:13 |                 SpdUpdate.cpp |        1.3 | \n"
+    "               Vennic |              QK0002:14 |             SweepFileSave.cpp |        1.4 | \n"
+    "               Vennic |              QK0002:15 |                    Status.cpp |        1.2 | \n"
+    "               Vennic |              QK0002:16 |                   VennicDlg.h |        1.6 | \n"
+    "               Vennic |              QK0002:17 |              Vennic_Defines.h |        1.4 | \n"
+    "               Vennic |              QK0002:18 |         OutputTemperature.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:19 |               OutputSpeed.cpp |        1.1 | \n"
+    "               Vennic |              QK0002:20 |            OutputAltitude.cpp |        1.2 | \n"
+    "               Vennic |              QK0002:21 |             UnitsDefaults.cpp |        1.2 | \n"
+    "               Vennic |              QK0002:22 |                  SweepDlg.cpp |        1.3 | \n"
+    "               Vennic |              QK0002:23 |                    SweepDlg.h |        1.3 | \n"
+    "               Vennic |              QK0002:24 |                StoredValues.h |        1.2 | \n"
+    "               Vennic |              QK0002:25 |            Initialization.cpp |        1.5 | \n";
+
+class VennicReportTest : public ReportDirectoryTest {
+protected:
+    static void SetUpTestSuite() { toolkit::driver::EnsureApplication(kProgramName); }
+};
+
+TEST_F(VennicReportTest, StartWritesTheLibraryReportsThenTheCalculatorsOwn)
+{
+    std::unique_ptr<VennicDlg> calculator = CreateVennicDialog();
+    auto answered = toolkit::driver::WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
+    calculator->DoModal();
+    EXPECT_TRUE(*answered);
+
+    EXPECT_EQ(ReadReport("Vennic Version 1.0"), kReportHeader + kVennicRows);
+    const auto written = std::filesystem::last_write_time(ReportPath("Vennic Version 1.0"));
+    for (const char* library : {"Gas Class ", "Atmosphere_Class ", "Dimension Class ", "Text Functions ",
+                                "Config Control"}) {
+        ASSERT_TRUE(ReportExists(library)) << library;
+        EXPECT_NE(ReadReport(library).find(kReportHeader), std::string::npos) << library;
+        EXPECT_LE(std::filesystem::last_write_time(ReportPath(library)), written) << library;
+    }
+}
+
+}  // namespace
+}  // namespace vennic::testing
