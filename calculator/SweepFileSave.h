@@ -16,7 +16,7 @@ class StoredValues;
 bool WriteSweepFile(StoredValues& table, int rowCount, const std::string& path, std::string& reason);
 
 // The folder part of a chosen path: the path cut at its last separator
-// ("/home/ann/a.txt" gives "/home/ann", "/a.txt" gives "/"); a path without a
+// ("/data/ann/a.txt" gives "/data/ann", "/a.txt" gives "/"); a path without a
 // separator stays as it is.
 std::string FolderOfPath(const std::string& path);
 

@@ -199,7 +199,7 @@ TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas) {
 }
 
 TEST(FolderOfPath, CutsAtTheLastSeparator) {
-    EXPECT_EQ(FolderOfPath("/home/ann/sweeps/a.txt"), "/home/ann/sweeps");
+    EXPECT_EQ(FolderOfPath("/data/ann/sweeps/a.txt"), "/data/ann/sweeps");
     EXPECT_EQ(FolderOfPath("/a.txt"), "/");
     EXPECT_EQ(FolderOfPath("a.txt"), "a.txt");
 }
