@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"option 1, both negative", -1.0f, -5.0f, kNotGiven, kNotGiven, PairStatus::NeitherGiven},
         StatusCase{"option 2, negative Mach", -0.5f, kNotGiven, 200.0f, kNotGiven, PairStatus::NeitherGiven},
         StatusCase{"option 3, negative altitude", kNotGiven, -10.0f, 200.0f, kNotGiven, PairStatus::NeitherGiven},
+        StatusCase{"option 4, negative altitude", kNotGiven, -10.0f, kNotGiven, 200.0f, PairStatus::NeitherGiven},
+        StatusCase{"option 5, negative Mach", -0.5f, kNotGiven, kNotGiven, 200.0f, PairStatus::NeitherGiven},
         StatusCase{"nothing given (options 6 and above)", kNotGiven, kNotGiven, kNotGiven, kNotGiven,
                    PairStatus::NeitherGiven},
         StatusCase{"option 1, negative Mach", -0.5f, 1000.0f, kNotGiven, kNotGiven, PairStatus::NoSpeed},
