@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "  0.0000  12345.     0.00     0.00     0.00     0.00    63.58     0.00"},
         PrintedCase{"option 1, Mach 1 at sea level: impact pressure exactly qc1", 1.0f, 0.0f, kNotGiven, kNotGiven,
                     kMetric, "  1.0000      0.   660.94   660.94   340.38    70.99   101.32    90.52"},
+        PrintedCase{"option 4, far above: fifteen passes of the Mach iteration", kNotGiven, 300000.0f, kNotGiven,
+                    600.0f, kMetric, "889.6689 300000.   489.32   600.00262578.81    38.91     0.00    71.54"},
         PrintedCase{"option 4, Vc 0", kNotGiven, 10000.0f, kNotGiven, 0.0f, kMetric,
                     "  0.0000  10000.     0.00     0.00     0.00     0.00    69.69     0.00"},
         PrintedCase{"option 1, Mach of 1000 overflows its field", 1000.0f, 0.0f, kNotGiven, kNotGiven, kMetric,
