@@ -149,6 +149,7 @@ TEST_F(VennicDialogTest, AltitudeOutOfRangeIsReportedAndNothingChanges)
         const auto [caption, text] = AnswerMessageBox([&] { PressEnter(); });
         EXPECT_EQ(caption, "Vennic");
         EXPECT_EQ(text, kAltitudeError);
+        EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
         EXPECT_EQ(Text(IDC_ALTITUDE), "  1000.000 ");
         EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
         EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "15000.0001");
@@ -364,6 +365,7 @@ TEST_F(VennicDialogTest, HelpExplainsTheCalculator)
 {
     Run([&] {
         const std::string help = AnswerMessageBox([&] { Click(ID_HELP); }).second;
+        EXPECT_EQ(lastBoxIcon, QMessageBox::Information);  // help warns of nothing
         for (const char* topic : {"Enter", "unit", "Sliders", "Default Units", "Sweep"})
             EXPECT_NE(help.find(topic), std::string::npos) << topic;
     });
