@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <cstdlib>
 
@@ -331,6 +332,86 @@ TEST_F(VennicDialogTest, DefaultUnitButtonsSwitchEveryUnitAtOnce)
         EXPECT_EQ(Text(IDC_SONIC_SPEED), "   340.292 ");
         EXPECT_EQ(Text(IDC_ALTITUDE_UNITS), "Pa");
         EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), " 101325.0000");
+    });
+}
+
+// The output panel's value fields and unit lists, in rows.
+const std::pair<int, int> kOutputRows[] = {
+    {IDC_STATIC_PRESSURE, IDC_STATIC_PRESSURE_UNITS}, {IDC_TOTAL_PRESSURE, IDC_TOTAL_PRESSURE_UNITS},
+    {IDC_IMPACT_PRESSURE, IDC_IMPACT_PRESSURE_UNITS}, {IDC_DYNAMIC_PRESSURE, IDC_DYNAMIC_PRESSURE_UNITS},
+    {IDC_ALTITUDE, IDC_ALTITUDE_UNITS_OUT},           {IDC_DENSITY, IDC_DENSITY_UNITS},
+    {IDC_VTAS, IDC_VTAS_UNITS},                       {IDC_VCAS, IDC_VCAS_UNITS},
+    {IDC_VEQV, IDC_VEQV_UNITS},                       {IDC_SONIC_SPEED, IDC_SONIC_SPEED_UNITS},
+    {IDC_STATIC_TEMP, IDC_STATIC_TEMP_UNITS},         {IDC_TOTAL_TEMP, IDC_TOTAL_TEMP_UNITS},
+};
+
+// Where a list draws the text of its shown entry (the style leaves a pixel each side).
+QRect ShownTextField(QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.rect = list.rect();
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+        .adjusted(1, 0, -1, 0);
+}
+
+TEST_F(VennicDialogTest, EveryUnitNameShowsWholeInItsList)
+{
+    Run([&] {
+        for (const auto& [valueId, listId] : kOutputRows) {
+            QComboBox* list = Widget<QComboBox>(listId);
+            const int room = ShownTextField(*list).width();
+            for (int i = 0; i < list->count(); ++i) {
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), room)
+                    << list->itemText(i).toStdString() << " in list " << listId;
+            }
+        }
+    });
+}
+
+TEST_F(VennicDialogTest, LongValuesShowWhole)
+{
+    struct Case {
+        const char* altitude;  // m
+        const char* speed;     // m/s, true airspeed
+        int listId;
+        const char* unit;
+        int valueId;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"15000", "0", IDC_ALTITUDE_UNITS_OUT, "mm", IDC_ALTITUDE, "15000000.000 "},
+        {"-1000", "0", IDC_ALTITUDE_UNITS_OUT, "mm", IDC_ALTITUDE, "-1000000.000 "},
+        {"-1000", "700", IDC_TOTAL_PRESSURE_UNITS, "Pa", IDC_TOTAL_PRESSURE, nullptr},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            Type(IDC_ALTITUDE_ENTRY, c.altitude);
+            Type(IDC_SPEED_ENTRY, c.speed);
+            PressEnter();
+            PickByKeyboard(c.listId, c.unit);
+            QLabel* field = Widget<QLabel>(c.valueId);
+            if (c.shown != nullptr) {
+                EXPECT_EQ(Text(c.valueId), c.shown);
+            }
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), field->contentsRect().width())
+                << field->text().toStdString();
+        }
+    });
+}
+
+TEST_F(VennicDialogTest, ValuesStandLevelWithTheirUnits)
+{
+    Run([&] {
+        for (const auto& [valueId, listId] : kOutputRows) {
+            QLabel* field = Widget<QLabel>(valueId);
+            const QRect text = field->style()->itemTextRect(field->fontMetrics(), field->contentsRect(),
+                                                            field->alignment(), true, field->text());
+            const QRect unit = ShownTextField(*Widget<QComboBox>(listId));
+            const int fieldMiddle = field->mapTo(window, text.center()).y();
+            const int unitMiddle = Widget<QComboBox>(listId)->mapTo(window, unit.center()).y();
+            EXPECT_NEAR(fieldMiddle, unitMiddle, 1) << "output " << valueId;
+        }
     });
 }
 
