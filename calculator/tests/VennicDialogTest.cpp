@@ -216,6 +216,45 @@ TEST_F(VennicDialogTest, SpinsStepWithinTheKindsLimits)
     });
 }
 
+TEST_F(VennicDialogTest, OnePressStepsEachKindByItsUnitsStep)
+{
+    struct Case {
+        bool speed;        // the speed row, else the altitude row
+        int kind;          // position in the kind list
+        const char* unit;
+        const char* entry;
+        int presses;       // of the upper arrow; below zero, of the lower one
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, 0, "Meters", "100", 1, "  101.0000"},
+        {false, 0, "Feet", "100", 1, "  101.0000"},          // 1 ft
+        {false, 0, "Km", "14.9995", 1, "   15.0000"},        // 0.001 km, up to 15 km
+        {false, 0, "Km", "14.9995", 3, "   15.0000"},
+        {false, 0, "Km", "-0.9995", -3, "   -1.0000"},
+        {false, 2, "Pa", "100000", 1, " 100010.0000"},       // 10 Pa
+        {false, 2, "mBAR", "1000", 1, " 1000.1000"},         // 0.1 mBAR
+        {false, 2, "mBAR", "1000", -2, "  999.8000"},
+        {false, 1, "Kg/m3", "1.2", 1, "    1.2010"},         // 0.001 kg/m3
+        {true, 0, "M/s", "0", -1, "    0.0000"},             // no speed below 0
+        {true, 0, "Knots", "100", 1, "  101.0000"},
+        {true, 1, "Km/h", "699.5", 1, "  700.5000"},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            const int kindList = c.speed ? IDC_SPEED_KIND : IDC_ALTITUDE_KIND;
+            const int unitList = c.speed ? IDC_SPEED_UNITS : IDC_ALTITUDE_UNITS;
+            const int entry = c.speed ? IDC_SPEED_ENTRY : IDC_ALTITUDE_ENTRY;
+            Pick(kindList, c.kind);
+            PickByKeyboard(unitList, c.unit);
+            Type(entry, c.entry);
+            auto* spin = Widget<QAbstractSpinBox>(c.speed ? IDC_SPEED_SPIN : IDC_ALTITUDE_SPIN);
+            for (int i = 0; i < std::abs(c.presses); ++i) c.presses > 0 ? spin->stepUp() : spin->stepDown();
+            EXPECT_EQ(Text(entry), c.shown) << c.unit << " " << c.entry << " " << c.presses;
+        }
+    });
+}
+
 TEST_F(VennicDialogTest, SlidersSetMasterValuesOnTheirGridsAndSnapTheOther)
 {
     Run([&] {
