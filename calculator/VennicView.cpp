@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <QWidget>
@@ -27,8 +26,8 @@ namespace {
 
 // The unit lists of the output panel are 37 or 38 dialog units wide, which
 // leaves the usual drop-down arrow too little room for "Slugs/ft3" or
-// "lb/Ft^2". This style draws the lists with a narrower arrow, so the shown
-// unit is read whole; everything else is the desktop's own style.
+// "lb/Ft^2". This style draws lists with a narrower arrow, so the shown unit
+// is read whole; everything else is the desktop's own style.
 class NarrowListStyle : public QProxyStyle {
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -46,16 +45,14 @@ public:
     }
 };
 
-// One style for every list of the program's windows; it belongs to the
-// application object, so it outlives them all.
-QStyle* ListStyle()
+// The program's style: the desktop's own, with the narrower list arrow. Set
+// once, before the first window is built, so no widget has to be polished twice.
+void UseNarrowListStyle()
 {
-    static QPointer<QStyle> style;
-    if (style == nullptr) {
-        style = new NarrowListStyle;
-        style->setParent(QApplication::instance());
-    }
-    return style;
+    static bool set = false;
+    if (set) return;
+    QApplication::setStyle(new NarrowListStyle);  // the application owns it
+    set = true;
 }
 
 // The value fields of the output panel, right-aligned.
@@ -114,6 +111,7 @@ VennicIcons LoadIcons()
 
 std::unique_ptr<VennicDlg> CreateVennicDialog()
 {
+    UseNarrowListStyle();
     std::unique_ptr<toolkit::Dialog> window = toolkit::CreateDialog(MainDialogTemplate());
     // A picture button says which set it applies when the pointer rests on it.
     for (auto [id, name] : {std::pair{IDC_ENGLISH_UNITS, "English units"}, std::pair{IDC_SI_UNITS, "SI units"},
@@ -121,7 +119,6 @@ std::unique_ptr<VennicDlg> CreateVennicDialog()
         if (QWidget* button = toolkit::WidgetOf(*window, id)) button->setToolTip(QString::fromLatin1(name));
     }
     if (QWidget* frame = toolkit::WindowOf(*window)) {
-        for (QComboBox* list : frame->findChildren<QComboBox*>()) list->setStyle(ListStyle());
         for (QLabel* label : frame->findChildren<QLabel*>()) LevelWithItsRow(*label, *frame);
     }
     for (int id : kValueFields) {
