@@ -491,6 +491,23 @@ TEST_F(VennicDialogTest, HelpExplainsTheCalculator)
     });
 }
 
+TEST_F(VennicDialogTest, ReturnEntersFromEveryInputControl)
+{
+    const int controls[] = {IDC_ALTITUDE_KIND, IDC_ALTITUDE_ENTRY, IDC_ALTITUDE_UNITS, IDC_SPEED_KIND,
+                            IDC_SPEED_ENTRY,   IDC_SPEED_UNITS,    IDC_ALTITUDE_SLIDER, IDC_SPEED_SLIDER};
+    Run([&] {
+        int altitude = 100;
+        for (int id : controls) {
+            Type(IDC_ALTITUDE_ENTRY, std::to_string(altitude).c_str());
+            QWidget* control = toolkit::WidgetOf(calculator->Window(), id);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+            EXPECT_EQ(Text(IDC_ALTITUDE), "   " + std::to_string(altitude) + ".000 ") << "Return in control " << id;
+            altitude += 100;
+        }
+    });
+}
+
 TEST_F(VennicDialogTest, EscapeClosesTheDialog)
 {
     bool stillOpen = true;
