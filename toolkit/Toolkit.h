@@ -1,0 +1,67 @@
+#pragma once
+// Entry points of the dialog toolkit's Qt implementation, without Qt in the
+// header: the application object, top-level dialogs, the frame window with
+// the standard text output, and the seams through which tests answer modal
+// things.
+
+#include "toolkit/api/Dialog.h"
+#include "toolkit/api/TextOutput.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace toolkit {
+
+// The program's windowing run-time; one per program, built first, kept until
+// the end. name is the caption of message boxes.
+class Application {
+public:
+    Application(int& argc, char** argv, const std::string& name);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    static std::string Name();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A top-level dialog (shown in the task bar) from its template.
+std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& t);
+// The dialog of template id from table; nullptr when the table has none.
+std::unique_ptr<Dialog> LoadDialog(const std::vector<DialogTemplate>& table, int id);
+
+// The main window of a program whose windows are a frame, its standard text
+// output and dialogs opened over it. While it exists, whatever the program
+// writes to the C standard output (printf, puts, std::cout) appears as lines
+// in its text window.
+class FrameWindow {
+public:
+    // Position and size in pixels of the whole window.
+    FrameWindow(const std::string& title, int x, int y, int width, int height);
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+    // Closes the window without asking and gives the standard output back.
+    ~FrameWindow();
+
+    TextOutput& StandardOutput();
+    // Dialog id of table, owned by the frame; nullptr when the table has none.
+    std::unique_ptr<Dialog> LoadDialog(const std::vector<DialogTemplate>& table, int id);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Test seams. When set, message boxes and save-file dialogs don't show:
+// the function is called instead (with the box's text, or the request) and
+// answers for the user. An empty function restores the real dialogs.
+void SetMessageBoxSeam(std::function<void(const std::string& text)> seam);
+void SetSaveFileSeam(std::function<std::optional<std::string>(const SaveFileRequest&)> seam);
+
+}  // namespace toolkit

@@ -1,0 +1,174 @@
+#pragma once
+// The dialog toolkit as program logic sees it: a dialog built from a template
+// (DialogTemplate.h), its controls reached by id. No Qt here; the Qt
+// implementation is the `toolkit` target (toolkit/Toolkit.h).
+//
+// Usage:
+//
+//     const toolkit::DialogTemplate kSpeeds{101, "Atmosphere and speeds", 253, 174,
+//         "MS Sans Serif", 8, toolkit::DialogStyle::SystemMenu | toolkit::DialogStyle::NoCancel, {
+//         {1003, toolkit::ControlKind::Edit, "", toolkit::Style::None, 44, 25, 39, 12},
+//         {1001, toolkit::ControlKind::ScrollBar, "", toolkit::Style::None, 11, 7, 231, 14},
+//         {1, toolkit::ControlKind::PushButton, "Exit", toolkit::Style::DefaultButton, 210, 155, 33, 14},
+//     }};
+//     std::unique_ptr<toolkit::Dialog> dlg = toolkit::CreateDialog(kSpeeds);   // Toolkit.h
+//     dlg->SetScrollRange(1001, 1, 45000);
+//     dlg->OnChange(1003, [](toolkit::Dialog& d, int id, int reason) { ... d.SetText(1003, "0"); });
+//     dlg->DoModal();   // returns IdOk or IdCancel
+//
+// Handlers run one at a time on the user-interface thread. While a handler
+// runs, the texts, check marks and positions it sets are collected (a get
+// returns what was set) and appear together when it returns; applying them
+// never calls a handler, and no control the program changes calls one either.
+// Message boxes, pauses, modal runs and file dialogs show what was collected
+// first.
+
+#include "toolkit/api/ComboBox.h"
+#include "toolkit/api/DialogTemplate.h"
+#include "toolkit/api/Icon.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace toolkit {
+
+// Ends of a modal run, and command ids with a meaning of their own: a push
+// button with id IdOk (IdCancel) that has no Clicked handler ends the dialog
+// with OnOK (OnCancel); Escape and the close box send IdCancel; IdHelp shows
+// the toolkit's help notice.
+inline constexpr int IdOk = 1;
+inline constexpr int IdCancel = 2;
+inline constexpr int IdHelp = 57670;
+
+enum class Event {
+    Clicked,      // push button, radio button, check box: pressed by the user
+    Changed,      // edit: each user change of its text (keystroke, paste, deletion);
+                  // scroll bar: each scroll action; slider: each position change;
+                  // combo box: the user picked another entry
+    SpinRequest,  // spin button: value = the signed count, -1 for one press of the
+                  // upper arrow (larger counts while held); sent before it moves
+    Released,     // slider: mouse released on it
+    FocusLost,    // edit: focus moved to another control of the dialog
+};
+
+struct Notification {
+    int id = NoId;
+    Event event = Event::Changed;
+    int value = 0;  // SpinRequest: the count; Changed of a scroll bar or slider: its position
+};
+
+using Handler = std::function<void(const Notification&)>;
+// A QuickWin-style change handler: the dialog, the control id, a reason code
+// (the Event as an integer).
+using ChangeHandler = std::function<void(class Dialog&, int id, int reason)>;
+
+// What the save-file dialog shows and returns.
+struct SaveFileRequest {
+    std::string title;
+    std::string fileTypeLabel;          // e.g. "txt"
+    std::string fileTypePattern;        // e.g. "*.txt"; empty lists every file
+    std::string defaultExtension;       // added to a name typed without one, e.g. "txt"
+    std::string initialFolder;          // a missing folder opens the current one
+    std::string initialName;
+    bool confirmReplace = true;         // ask before an existing file is replaced
+    std::size_t pathCapacity = 500;     // longest path accepted, characters
+};
+
+class Dialog {
+public:
+    virtual ~Dialog() = default;
+
+    // --- events ---------------------------------------------------------
+    // One handler per control and event; a later registration replaces it.
+    virtual void On(int id, Event event, Handler handler) = 0;
+    void On(int id, Event event, std::function<void()> handler)
+    {
+        On(id, event, Handler([h = std::move(handler)](const Notification&) { h(); }));
+    }
+    // The one change handler of a control: edits (Changed), scroll bars
+    // (Changed), push and radio buttons (Clicked), combo boxes (Changed).
+    virtual void OnChange(int id, ChangeHandler handler) = 0;
+    // Called by DoModal after the controls are written from their members and
+    // before the window is shown.
+    virtual void OnInit(std::function<void()> handler) = 0;
+    // Chosen entries of the window menu (AppendMenuEntry), with their command id.
+    virtual void OnSystemCommand(std::function<void(int commandId)> handler) = 0;
+
+    // --- modal run --------------------------------------------------------
+    // Shows the dialog modally; returns the result given to EndDialog.
+    virtual int DoModal() = 0;
+    virtual void EndDialog(int result) = 0;
+    // Reads the controls into their members; ends with IdOk when that succeeds.
+    virtual void OnOK() = 0;
+    virtual void OnCancel() = 0;
+    // A dialog owned by this one (modal over it), from its template.
+    virtual std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& t) = 0;
+
+    // --- data exchange ------------------------------------------------------
+    // Members bound to controls, exchanged in binding order by UpdateData.
+    // Text: entry and static texts, captions. ListText: the text a list shows;
+    // written, it selects the first entry that begins with it, letter case
+    // ignored (an editable list shows it as typed when none does). Number: the
+    // shortest form with up to 15 significant digits; read, a text that is no
+    // number gets the message "Please enter a number.", the member keeps its
+    // value and the control gets the focus.
+    virtual void BindText(int id, std::string& member) = 0;
+    virtual void BindListText(int id, std::string& member) = 0;
+    virtual void BindNumber(int id, double& member) = 0;
+    // save = true: controls to members (false when a number was refused);
+    // save = false: members to controls.
+    virtual bool UpdateData(bool save) = 0;
+
+    // --- controls by id -------------------------------------------------------
+    virtual void SetText(int id, const std::string& text) = 0;
+    virtual std::string GetText(int id) const = 0;
+    // The list of a combo box, nullptr for any other id.
+    virtual CComboBox* ComboBox(int id) = 0;
+    virtual void EnableControl(int id, bool enable) = 0;
+    virtual bool IsControlEnabled(int id) const = 0;
+    virtual void SetFocus(int id) = 0;
+    // Picture of a push button or a picture control.
+    virtual void SetControlIcon(int id, const Icon& icon) = 0;
+
+    // Sliders: range 0 ... 100; a position outside shows at the nearest end.
+    virtual void SetSliderPos(int id, int position, bool redraw = true) = 0;
+    virtual int GetSliderPos(int id) const = 0;
+
+    // Scroll bars: a set position is stored unchanged even outside the range
+    // (the thumb shows at the nearer end); a scroll action steps from the
+    // stored position (arrows 1, trough 10, ends to the range ends, dragging to
+    // the thumb's position) and the result is clamped to the range.
+    virtual void SetScrollRange(int id, int minimum, int maximum) = 0;
+    virtual void SetScrollPos(int id, int position) = 0;
+    virtual int GetScrollPos(int id) const = 0;
+
+    // Radio buttons and check boxes.
+    virtual void SetCheck(int id, bool checked) = 0;
+    virtual bool GetCheck(int id) const = 0;
+    // Checks chosen and clears every other radio button with an id in first ... last.
+    virtual void CheckRadioButton(int first, int last, int chosen) = 0;
+    // The checked radio button with an id in first ... last, 0 when none is.
+    virtual int GetCheckedRadioButton(int first, int last) const = 0;
+
+    // --- window -----------------------------------------------------------
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual std::string GetCaption() const = 0;
+    virtual void SetWindowIcon(const Icon& icon) = 0;
+    // The window menu's program entries. A desktop can't always extend the
+    // window's own menu, so they are shown in the dialog's context menu (right
+    // click on the dialog, or Shift+F10 / the Menu key) after its usual entries.
+    virtual void AppendMenuSeparator() = 0;
+    virtual void AppendMenuEntry(int commandId, const std::string& text) = 0;
+
+    // --- services -----------------------------------------------------------
+    // A modal message box with the program's name as caption and an OK button.
+    virtual void MessageBox(const std::string& text) = 0;
+    // The full path chosen, or nothing when the user cancelled.
+    virtual std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) = 0;
+    // Waits ms milliseconds; the windows repaint meanwhile but take no input.
+    virtual void Pause(int ms) = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,111 @@
+#include "toolkit/testing/ModalDriver.h"
+
+#include "toolkit/Toolkit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace toolkit::driver {
+
+namespace {
+
+QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+// Polls every few milliseconds for a window that find returns and that wasn't
+// there at the start.
+std::shared_ptr<bool> WhenWindow(std::function<QWidget*()> find, std::function<void(QWidget*)> answer, int timeoutMs)
+{
+    auto answered = std::make_shared<bool>(false);
+    QPointer<QWidget> before = find();
+    auto* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        QWidget* now = find();
+        if (now && now != before && now->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            *answered = true;
+            answer(now);
+        } else if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return answered;
+}
+
+}  // namespace
+
+namespace {
+
+// Ends the application when the tests end, before the program's static objects
+// (Qt's among them) are destroyed.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    explicit ApplicationEnvironment(const char* name) : app_(std::make_unique<Application>(argc_, argv_, name)) {}
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char arg0_[16] = "toolkit-test";
+    char* argv_[2] = {arg0_, nullptr};
+    std::unique_ptr<Application> app_;
+};
+
+}  // namespace
+
+void EnsureApplication(const char* name)
+{
+    static bool made = false;
+    if (made) return;
+    made = true;
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment(name));
+}
+
+std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs)
+{
+    return WhenWindow([] { return QApplication::activeModalWidget(); }, std::move(answer), timeoutMs);
+}
+
+std::shared_ptr<bool> WhenPopup(std::function<void(QMenu*)> answer, int timeoutMs)
+{
+    return WhenWindow([] { return QApplication::activePopupWidget(); },
+                      [answer = std::move(answer)](QWidget* w) { answer(qobject_cast<QMenu*>(w)); }, timeoutMs);
+}
+
+bool TriggerMenuEntry(QMenu* menu, const QString& text)
+{
+    if (!menu) return false;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && Plain(action->text()) == Plain(text)) {
+            menu->close();
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClickButton(QWidget* window, const QString& text)
+{
+    if (!window) return false;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && Plain(button->text()) == Plain(text)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace toolkit::driver

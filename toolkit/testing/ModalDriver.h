@@ -1,0 +1,31 @@
+#pragma once
+// Helpers for tests that drive the toolkit's real Qt windows under the
+// offscreen platform: the application object, and answers to modal dialogs,
+// message boxes and menus that open while the test is blocked in them.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QWidget;
+
+namespace toolkit::driver {
+
+// Builds the program's application object on first use (name: the caption of
+// message boxes) and keeps it for the rest of the test program.
+void EnsureApplication(const char* name = "Toolkit test");
+
+// Waits (from a timer, up to timeoutMs) for a modal window other than the one
+// active now, then calls answer with it. The flag turns true once answered.
+std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs = 10000);
+// The same for a pop-up menu.
+std::shared_ptr<bool> WhenPopup(std::function<void(QMenu*)> answer, int timeoutMs = 10000);
+
+// Triggers the entry of menu whose text (shortcut marks removed) is text; false when none is.
+bool TriggerMenuEntry(QMenu* menu, const QString& text);
+// Presses the button with this text (shortcut marks removed) in window; false when none has it.
+bool ClickButton(QWidget* window, const QString& text);
+
+}  // namespace toolkit::driver

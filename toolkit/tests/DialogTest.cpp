@@ -1,0 +1,245 @@
+// The toolkit's dialogs through their real Qt widgets: templates, texts,
+// change handlers, batched updates, radio groups and the modal run.
+
+#include "toolkit/QtDialog.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/testing/ModalDriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace toolkit;
+
+// A small dialog in the manner of a height-and-speeds calculator.
+const DialogTemplate kSmall{
+    201, "Small", 160, 80, "MS Sans Serif", 8, DialogStyle::SystemMenu | DialogStyle::NoCancel,
+    {
+        {10, ControlKind::GroupBox, "Values", Style::None, 4, 20, 150, 40},
+        {11, ControlKind::Label, "Height/ft:", Style::AlignLeft, 10, 6, 30, 8},
+        {12, ControlKind::Edit, "", Style::None, 44, 4, 40, 12},
+        {13, ControlKind::Label, "Ma:", Style::AlignRight, 10, 30, 20, 8},
+        {14, ControlKind::Edit, "", Style::None, 34, 28, 40, 12},
+        {15, ControlKind::Edit, "", Style::ReadOnly, 34, 44, 40, 12},
+        {16, ControlKind::RadioButton, "", Style::None, 80, 30, 8, 8},
+        {17, ControlKind::RadioButton, "", Style::None, 80, 46, 8, 8},
+        {IdOk, ControlKind::PushButton, "Exit", Style::DefaultButton, 110, 64, 40, 14},
+    }};
+
+class DialogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { driver::EnsureApplication(); }
+
+    void SetUp() override
+    {
+        dialog = CreateDialog(kSmall);
+        WindowOf(*dialog)->show();
+    }
+
+    template <class W>
+    W* Widget(int id)
+    {
+        return qobject_cast<W*>(WidgetOf(*dialog, id));
+    }
+
+    std::unique_ptr<Dialog> dialog;
+};
+
+TEST_F(DialogTest, TemplateBecomesWidgetsInDialogUnits)
+{
+    QDialog* window = WindowOf(*dialog);
+    EXPECT_EQ(window->windowTitle(), "Small");
+    const BaseUnits base = BaseUnitsOf(window->font());
+    const PixelRect size = ToPixels(base, 0, 0, 160, 80);
+    EXPECT_EQ(window->size(), QSize(size.w, size.h));
+
+    ASSERT_NE(Widget<QGroupBox>(10), nullptr);
+    EXPECT_EQ(Widget<QGroupBox>(10)->title(), "Values");
+    ASSERT_NE(Widget<QLabel>(13), nullptr);
+    EXPECT_TRUE(Widget<QLabel>(13)->alignment() & Qt::AlignRight);
+    ASSERT_NE(Widget<QLineEdit>(15), nullptr);
+    EXPECT_TRUE(Widget<QLineEdit>(15)->isReadOnly());
+    ASSERT_NE(Widget<QPushButton>(IdOk), nullptr);
+    EXPECT_TRUE(Widget<QPushButton>(IdOk)->isDefault());
+    EXPECT_EQ(WidgetOf(*dialog, 99), nullptr);
+
+    const PixelRect edit = ToPixels(base, 44, 4, 40, 12);
+    EXPECT_EQ(Widget<QLineEdit>(12)->geometry(), QRect(edit.x, edit.y, edit.w, edit.h));
+}
+
+TEST_F(DialogTest, FocusMovesInTemplateOrderOverTabStopsOnly)
+{
+    Widget<QLineEdit>(12)->setFocus();
+    std::vector<QWidget*> order{WidgetOf(*dialog, 12)};
+    QWidget* w = WidgetOf(*dialog, 12);
+    for (int i = 0; i < 4; ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() != Qt::StrongFocus && w->focusPolicy() != Qt::WheelFocus) w = w->nextInFocusChain();
+        order.push_back(w);
+    }
+    const std::vector<QWidget*> expected{WidgetOf(*dialog, 12), WidgetOf(*dialog, 14), WidgetOf(*dialog, 15),
+                                         WidgetOf(*dialog, IdOk), WidgetOf(*dialog, 12)};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(WidgetOf(*dialog, 16)->focusPolicy(), Qt::ClickFocus);  // radio buttons: no tab stop
+    EXPECT_EQ(WidgetOf(*dialog, 11)->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(DialogTest, AccessibleNamesComeFromOwnTextOrTheLabelLeftOnTheRow)
+{
+    EXPECT_EQ(WidgetOf(*dialog, IdOk)->accessibleName(), "Exit");
+    EXPECT_EQ(WidgetOf(*dialog, 12)->accessibleName(), "Height/ft:");
+    EXPECT_EQ(WidgetOf(*dialog, 14)->accessibleName(), "Ma:");
+    EXPECT_EQ(WidgetOf(*dialog, 16)->accessibleName(), "Ma:");
+    EXPECT_EQ(WidgetOf(*dialog, 11)->accessibleName(), "Height/ft:");
+}
+
+TEST_F(DialogTest, TextsSetAndGetExactly)
+{
+    dialog->SetText(12, "-1000");
+    dialog->SetText(11, "Height:");
+    dialog->SetText(IdOk, "Done");
+    dialog->SetText(10, "Frame");
+    EXPECT_EQ(Widget<QLineEdit>(12)->text(), "-1000");
+    EXPECT_EQ(dialog->GetText(12), "-1000");
+    EXPECT_EQ(Widget<QLabel>(11)->text(), "Height:");
+    EXPECT_EQ(dialog->GetText(IdOk), "Done");
+    EXPECT_EQ(dialog->GetText(10), "Frame");
+    EXPECT_EQ(dialog->GetText(99), "");
+    QTest::keyClicks(Widget<QLineEdit>(14), "0.5");
+    EXPECT_EQ(dialog->GetText(14), "0.5");
+}
+
+TEST_F(DialogTest, ChangeHandlerOncePerUserEditNeverForProgramTexts)
+{
+    std::vector<std::string> seen;
+    dialog->OnChange(12, [&](Dialog& d, int id, int) { seen.push_back(std::to_string(id) + "=" + d.GetText(12)); });
+    dialog->SetText(12, "7");
+    EXPECT_TRUE(seen.empty());
+    QLineEdit* edit = Widget<QLineEdit>(12);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    const std::vector<std::string> expected{"12=71", "12=712", "12=71"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(DialogTest, UpdatesOfAHandlerAppearTogetherWhenItReturnsAndCallNoHandler)
+{
+    int calls14 = 0;
+    dialog->OnChange(14, [&](Dialog&, int, int) { ++calls14; });
+    std::string readBack;
+    QString shownDuring;
+    bool checkDuring = true;
+    dialog->OnChange(12, [&](Dialog& d, int, int) {
+        d.SetText(14, "9.900000E-01");
+        d.SetText(15, "45000");
+        d.SetCheck(16, true);
+        readBack = d.GetText(14) + "|" + d.GetText(15) + "|" + (d.GetCheck(16) ? "on" : "off");
+        shownDuring = Widget<QLineEdit>(14)->text();
+        checkDuring = Widget<QRadioButton>(16)->isChecked();
+    });
+    QTest::keyClicks(Widget<QLineEdit>(12), "1");
+    EXPECT_EQ(readBack, "9.900000E-01|45000|on");  // a get returns what was set
+    EXPECT_EQ(shownDuring, "");                      // not yet shown while the handler ran
+    EXPECT_FALSE(checkDuring);
+    EXPECT_EQ(Widget<QLineEdit>(14)->text(), "9.900000E-01");
+    EXPECT_EQ(Widget<QLineEdit>(15)->text(), "45000");
+    EXPECT_TRUE(Widget<QRadioButton>(16)->isChecked());
+    EXPECT_EQ(calls14, 0);
+}
+
+TEST_F(DialogTest, RadioButtonsOfARunFormOneGroup)
+{
+    dialog->SetCheck(16, false);
+    dialog->SetCheck(17, true);
+    EXPECT_FALSE(dialog->GetCheck(16));
+    EXPECT_TRUE(dialog->GetCheck(17));
+    EXPECT_EQ(dialog->GetCheckedRadioButton(16, 17), 17);
+
+    int clicks = 0;
+    dialog->On(16, Event::Clicked, [&] { ++clicks; });
+    QTest::mouseClick(WidgetOf(*dialog, 16), Qt::LeftButton);
+    EXPECT_TRUE(dialog->GetCheck(16));
+    EXPECT_FALSE(dialog->GetCheck(17));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(WidgetOf(*dialog, 16), Qt::LeftButton);  // a second click keeps it chosen
+    EXPECT_TRUE(dialog->GetCheck(16));
+    EXPECT_EQ(clicks, 2);
+
+    dialog->CheckRadioButton(16, 17, 17);
+    EXPECT_EQ(dialog->GetCheckedRadioButton(16, 17), 17);
+    dialog->CheckRadioButton(16, 17, 0);
+    EXPECT_EQ(dialog->GetCheckedRadioButton(16, 17), 0);
+}
+
+TEST(DialogModal, EnterAnywherePressesTheDefaultButtonWhichEndsWithOk)
+{
+    driver::EnsureApplication();
+    auto dialog = CreateDialog(kSmall);
+    bool initRan = false;
+    dialog->OnInit([&] {
+        initRan = true;
+        dialog->SetText(12, "0");
+    });
+    QString shownAtStart;
+    auto answered = driver::WhenModal([&](QWidget* window) {
+        shownAtStart = WidgetOf(*dialog, 12)->property("text").toString();
+        QTest::keyClick(WidgetOf(*dialog, 14), Qt::Key_Return);
+        (void)window;
+    });
+    EXPECT_EQ(dialog->DoModal(), IdOk);
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(initRan);
+    EXPECT_EQ(shownAtStart, "0");
+}
+
+TEST(DialogModal, EscapeAndCloseDoNothingWhenTheTemplateSaysSo)
+{
+    driver::EnsureApplication();
+    auto dialog = CreateDialog(kSmall);
+    bool stillOpen = false;
+    auto answered = driver::WhenModal([&](QWidget* window) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        window->close();
+        QApplication::processEvents();
+        stillOpen = window->isVisible();
+        QTest::mouseClick(WidgetOf(*dialog, IdOk), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog->DoModal(), IdOk);
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST(DialogModal, EscapeCancelsAnOrdinaryDialog)
+{
+    driver::EnsureApplication();
+    DialogTemplate t = kSmall;
+    t.style = DialogStyle::SystemMenu;
+    auto dialog = CreateDialog(t);
+    auto answered = driver::WhenModal([&](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
+    EXPECT_EQ(dialog->DoModal(), IdCancel);
+    EXPECT_TRUE(*answered);
+}
+
+TEST(DialogLoad, MissingTemplateGivesNoDialog)
+{
+    driver::EnsureApplication();
+    const std::vector<DialogTemplate> table{kSmall};
+    EXPECT_EQ(LoadDialog(table, 101), nullptr);
+    EXPECT_NE(LoadDialog(table, 201), nullptr);
+}
+
+}  // namespace
