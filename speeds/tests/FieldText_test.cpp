@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,8 @@ struct Written {
     int width, decimals;
     const char* text;
 };
+
+void PrintTo(const Written& w, std::ostream* os) { *os << w.value << " in " << w.width << '.' << w.decimals; }
 
 class WritingRule : public ::testing::TestWithParam<Written> {};
 
@@ -59,6 +62,8 @@ struct ReadCase {
     bool accepted;
     float value;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class RealReading : public ::testing::TestWithParam<ReadCase> {};
 

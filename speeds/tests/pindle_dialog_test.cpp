@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -191,6 +192,8 @@ struct Entry {
     std::vector<std::pair<int, const char*>> typed;
     Texts shown;
 };
+
+void PrintTo(const Entry& entry, std::ostream* os) { *os << entry.name; }
 
 class Entries : public PindleDialog, public ::testing::WithParamInterface<Entry> {};
 

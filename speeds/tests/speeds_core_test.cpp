@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -31,6 +32,8 @@ struct AtmosphereFigures {
     const char* p;    // Pa
     const char* a;    // m/s
 };
+
+void PrintTo(const AtmosphereFigures& f, std::ostream* os) { *os << f.h << " ft"; }
 
 class AtmosTable : public ::testing::TestWithParam<AtmosphereFigures> {};
 
@@ -97,6 +100,8 @@ struct SpeedFigures {
     SpeedSet in;
     const char *ma, *eas, *tas, *cas, *qc, *qinc;
 };
+
+void PrintTo(const SpeedFigures& f, std::ostream* os) { *os << f.what; }
 
 class SpeedsTable : public ::testing::TestWithParam<SpeedFigures> {};
 
