@@ -93,8 +93,8 @@ protected:
             edit->insert(QString::fromUtf8(text));
     }
 
-    // Clicks the sub-control of the scroll bar (an arrow, the trough, the thumb).
-    void ClickScroll(QStyle::SubControl part, QPoint offset = {})
+    // Where a sub-control of the scroll bar (an arrow, the trough, the thumb) is now.
+    QRect ScrollPart(QStyle::SubControl part)
     {
         QScrollBar* bar = Scroll();
         QStyleOptionSlider option;
@@ -107,22 +107,12 @@ protected:
         option.singleStep = bar->singleStep();
         option.pageStep = bar->pageStep();
         option.subControls = QStyle::SC_All;
-        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center() + offset);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     }
 
-    QRect ScrollPart(QStyle::SubControl part)
+    void ClickScroll(QStyle::SubControl part, QPoint offset = {})
     {
-        QScrollBar* bar = Scroll();
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.subControls = QStyle::SC_All;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        QTest::mouseClick(Scroll(), Qt::LeftButton, {}, ScrollPart(part).center() + offset);
     }
 
     SpeedsDialog speeds;
@@ -239,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
               {{tasEdit, "100 knots"}},
               {{casEdit, "100.00"}, {tasEdit, "100 knots"}}},
         Entry{"ExponentWithD", {{tasEdit, "1D2"}}, {{casEdit, "100.00"}}},
+        // A speed edit after a rejected height uses the last accepted one.
+        Entry{"SpeedEditAfterARejectedHeight",
+              {{heightEdit, "10000"}, {heightEdit, "abc"}, {casEdit, "250"}},
+              {{heightEdit, "abc"}, {densityEdit, ".9047"}, {machEdit, ".452"}, {tasEdit, "288.70"}}},
         // With the height above 45000 limited, the held speed follows at
         // 45000 ft (at 50000 ft Ma would be 1.006, KTAS 576.77).
         Entry{"HeldSpeedAtTheLimitedHeight",
