@@ -1,6 +1,7 @@
 #include "toolkit/QtDialog.h"
 
 #include "toolkit/QtComboBox.h"
+#include "toolkit/SpinCount.h"
 #include "toolkit/Toolkit.h"
 
 #include <QAbstractSpinBox>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -91,7 +93,6 @@ class SpinButton : public QAbstractSpinBox {
 public:
     explicit SpinButton(QWidget* parent) : QAbstractSpinBox(parent)
     {
-        setAccelerated(true);  // larger counts while an arrow is held down
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         lineEdit()->hide();
         setFocusPolicy(Qt::NoFocus);
@@ -100,11 +101,25 @@ public:
 
     void stepBy(int steps) override
     {
-        if (onRequest) onRequest(-steps);
+        const int count = held_.isValid() ? HeldSpinCount(held_.elapsed()) : 1;
+        if (onRequest) onRequest(-steps * count);
     }
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        held_.start();
+        QAbstractSpinBox::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        held_.invalidate();
+        QAbstractSpinBox::mouseReleaseEvent(event);
+    }
+
+private:
+    QElapsedTimer held_;  // since an arrow was pressed, while it is held
 };
 
 class Slider : public QSlider {
@@ -271,7 +286,8 @@ public:
     void AppendMenuSeparator() override { menu_.push_back({0, {}}); }
     void AppendMenuEntry(int commandId, const std::string& text) override { menu_.push_back({commandId, text}); }
 
-    void MessageBox(const std::string& text) override;
+    void MessageBox(const std::string& text, MessageKind kind) override;
+    using Dialog::MessageBox;
     std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) override;
     void Pause(int ms) override;
 
@@ -483,9 +499,18 @@ void QtDialog::BuildControl(Control& c, std::size_t index, const BaseUnits& base
     }
     }
     c.widget = w;
+    if (!t.toolTip.empty()) w->setToolTip(ToQt(t.toolTip));
     const PixelRect r = ToPixels(base, t.x, t.y, t.w, t.h);
     if (t.kind == ControlKind::ComboBox) {
         w->setGeometry(r.x, r.y, r.w, std::max(w->sizeHint().height(), ToPixels(base, 0, 0, 0, 12).h));
+    } else if (t.kind == ControlKind::Label && w->sizeHint().width() > r.w) {
+        // A stand-in font may be a little wider than the one the layout was drawn
+        // with: a label grows away from its aligned side rather than cut its text.
+        const int grow = w->sizeHint().width() - r.w;
+        int x = r.x;
+        if (t.style & Style::AlignRight) x -= grow;
+        else if (t.style & Style::AlignCenter) x -= grow / 2;
+        w->setGeometry(std::max(0, x), r.y, r.w + grow, r.h);
     } else {
         w->setGeometry(r.x, r.y, r.w, r.h);
     }
@@ -636,7 +661,7 @@ void QtDialog::DefaultAction(const Notification& n)
     if (n.event != Event::Clicked) return;
     if (n.id == IdOk) OnOK();
     else if (n.id == IdCancel) OnCancel();
-    else if (n.id == IdHelp) MessageBox("No help is available for this program.");
+    else if (n.id == IdHelp) MessageBox("No help is available for this program.", MessageKind::Information);
 }
 
 void QtDialog::CancelRequest()
@@ -684,6 +709,7 @@ int QtDialog::DoModal()
     --depth_;
     Flush();
     if (ended_) return result_;
+    if (window_->isVisible()) window_->hide();  // a shown window would not become modal
     const int r = window_->exec();
     return ended_ ? result_ : r;
 }
@@ -972,15 +998,15 @@ int QtDialog::GetCheckedRadioButton(int first, int last) const
 
 // --- services ------------------------------------------------------------------
 
-void QtDialog::MessageBox(const std::string& text)
+void QtDialog::MessageBox(const std::string& text, MessageKind kind)
 {
     FlushAll();
     if (MessageBoxSeam()) {
         MessageBoxSeam()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ToQt(text), QMessageBox::Ok,
-                    window_);
+    QMessageBox box(kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Warning,
+                    QCoreApplication::applicationName(), ToQt(text), QMessageBox::Ok, window_);
     box.exec();
 }
 
@@ -1014,9 +1040,34 @@ std::optional<std::string> QtDialog::SaveFileDialog(const SaveFileRequest& reque
 void QtDialog::Pause(int ms)
 {
     FlushAll();
+    // Input that arrives meanwhile is dropped, not kept for later: a click on a
+    // busy window must not act once it is free again.
+    EventHook dropInput(nullptr, [](QEvent* e) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    });
+    QCoreApplication::instance()->installEventFilter(&dropInput);
     QEventLoop loop;
     QTimer::singleShot(std::max(0, ms), &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
+    QCoreApplication::instance()->removeEventFilter(&dropInput);
 }
 
 }  // namespace

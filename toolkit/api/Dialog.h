@@ -48,7 +48,8 @@ enum class Event {
                   // scroll bar: each scroll action; slider: each position change;
                   // combo box: the user picked another entry
     SpinRequest,  // spin button: value = the signed count, -1 for one press of the
-                  // upper arrow (larger counts while held); sent before it moves
+                  // upper arrow, +1 for the lower one; a held arrow repeats with
+                  // counts of 5 after two seconds and 20 after five; sent before it moves
     Released,     // slider: mouse released on it
     FocusLost,    // edit: focus moved to another control of the dialog
 };
@@ -163,11 +164,15 @@ public:
     virtual void AppendMenuEntry(int commandId, const std::string& text) = 0;
 
     // --- services -----------------------------------------------------------
-    // A modal message box with the program's name as caption and an OK button.
-    virtual void MessageBox(const std::string& text) = 0;
+    // A modal message box with the program's name as caption and an OK button;
+    // a warning unless it only informs.
+    enum class MessageKind { Warning, Information };
+    virtual void MessageBox(const std::string& text, MessageKind kind) = 0;
+    void MessageBox(const std::string& text) { MessageBox(text, MessageKind::Warning); }
     // The full path chosen, or nothing when the user cancelled.
     virtual std::optional<std::string> SaveFileDialog(const SaveFileRequest& request) = 0;
-    // Waits ms milliseconds; the windows repaint meanwhile but take no input.
+    // Waits ms milliseconds; the windows repaint meanwhile but take no input
+    // (keys and clicks made during the pause are dropped).
     virtual void Pause(int ms) = 0;
 };
 

@@ -63,6 +63,8 @@ struct ControlTemplate {
     // What a screen reader announces when the control's own text and the label
     // left of it on its row don't tell it apart ("Static Pressure unit").
     std::string accessibleName = {};
+    // Shown when the pointer rests on the control (a picture button's meaning).
+    std::string toolTip = {};
 };
 
 struct DialogTemplate {

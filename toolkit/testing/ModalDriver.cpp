@@ -3,11 +3,16 @@
 #include "toolkit/Toolkit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -106,6 +111,43 @@ bool ClickButton(QWidget* window, const QString& text)
         }
     }
     return false;
+}
+
+QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+QRect SpinButtonPart(QAbstractSpinBox* spin, QStyle::SubControl part)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.buttonSymbols = spin->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.frame = spin->hasFrame();
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+}
+
+void ClickPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, part).center());
+}
+
+void ClickPart(QAbstractSpinBox* spin, QStyle::SubControl part)
+{
+    QTest::mouseClick(spin, Qt::LeftButton, {}, SpinButtonPart(spin, part).center());
 }
 
 }  // namespace toolkit::driver

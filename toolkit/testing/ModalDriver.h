@@ -3,12 +3,16 @@
 // offscreen platform: the application object, and answers to modal dialogs,
 // message boxes and menus that open while the test is blocked in them.
 
+#include <QRect>
+#include <QStyle>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+class QAbstractSpinBox;
 class QMenu;
+class QScrollBar;
 class QWidget;
 
 namespace toolkit::driver {
@@ -27,5 +31,13 @@ std::shared_ptr<bool> WhenPopup(std::function<void(QMenu*)> answer, int timeoutM
 bool TriggerMenuEntry(QMenu* menu, const QString& text);
 // Presses the button with this text (shortcut marks removed) in window; false when none has it.
 bool ClickButton(QWidget* window, const QString& text);
+
+// Where a part of a scroll bar (SC_ScrollBarAddLine, ...SubPage, ...Slider) or of
+// a spin button (SC_SpinBoxUp, SC_SpinBoxDown) lies, in the widget's own pixels.
+QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part);
+QRect SpinButtonPart(QAbstractSpinBox* spin, QStyle::SubControl part);
+// A left click in the middle of that part.
+void ClickPart(QScrollBar* bar, QStyle::SubControl part);
+void ClickPart(QAbstractSpinBox* spin, QStyle::SubControl part);
 
 }  // namespace toolkit::driver

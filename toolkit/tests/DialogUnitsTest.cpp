@@ -1,3 +1,4 @@
+#include "toolkit/SpinCount.h"
 #include "toolkit/api/DialogTemplate.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,12 @@ TEST(DialogTemplates, FindTemplateByIdOrNothing)
     ASSERT_NE(toolkit::FindTemplate(table, 133), nullptr);
     EXPECT_EQ(toolkit::FindTemplate(table, 133)->caption, "B");
     EXPECT_EQ(toolkit::FindTemplate(table, 102), nullptr);
+}
+
+TEST(SpinButton, HeldArrowAsksForLargerCounts)
+{
+    const std::pair<long long, int> table[] = {{0, 1}, {1999, 1}, {2000, 5}, {4999, 5}, {5000, 20}, {60000, 20}};
+    for (auto [ms, count] : table) EXPECT_EQ(toolkit::HeldSpinCount(ms), count) << ms;
 }
 
 }  // namespace

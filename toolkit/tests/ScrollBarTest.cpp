@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,23 +42,8 @@ protected:
         ASSERT_NE(bar, nullptr);
     }
 
-    QRect Part(QStyle::SubControl part) const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.upsideDown = false;
-        option.state |= QStyle::State_Horizontal;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-    }
-
-    void Click(QStyle::SubControl part) { QTest::mouseClick(bar, Qt::LeftButton, {}, Part(part).center()); }
+    QRect Part(QStyle::SubControl part) const { return driver::ScrollBarPart(bar, part); }
+    void Click(QStyle::SubControl part) { driver::ClickPart(bar, part); }
 
     std::unique_ptr<Dialog> dialog;
     QScrollBar* bar = nullptr;

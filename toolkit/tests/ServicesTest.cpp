@@ -1,0 +1,319 @@
+// Modal runs, message boxes, the save-file dialog, output files, the pause and
+// the window menu, each answered the way a user would answer it.
+
+#include "toolkit/QtDialog.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/api/File.h"
+#include "toolkit/testing/ModalDriver.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace toolkit;
+
+const DialogTemplate kSweep{
+    133, "Sweep", 153, 80, "MS Sans Serif", 8, DialogStyle::SystemMenu,
+    {
+        {NoId, ControlKind::Label, "Start", Style::None, 18, 10, 29, 12},
+        {1002, ControlKind::Edit, "", Style::None, 61, 10, 39, 12},
+        {1000, ControlKind::Label, "Notice", Style::None, 7, 30, 133, 11},
+        {4, ControlKind::PushButton, "Start", Style::None, 16, 55, 50, 14},
+        {3, ControlKind::PushButton, "Cancel", Style::None, 78, 55, 50, 14},
+    }};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ServicesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { driver::EnsureApplication("Vennic"); }
+};
+
+TEST_F(ServicesTest, OkReadsTheControlsFirstAndARefusedNumberKeepsTheDialogOpen)
+{
+    auto dialog = CreateDialog(kSweep);
+    double start = 0;
+    dialog->BindNumber(1002, start);
+    dialog->On(4, Event::Clicked, [&] { dialog->OnOK(); });
+    dialog->On(3, Event::Clicked, [&] { dialog->OnCancel(); });
+    std::string refusal;
+    bool openAfterRefusal = false;
+    auto answered = driver::WhenModal([&](QWidget* window) {
+        EXPECT_EQ(WidgetOf(*dialog, 1002)->property("text").toString(), "0");
+        auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*dialog, 1002));
+        edit->setText("x");
+        driver::WhenModal([&](QWidget* box) {
+            refusal = qobject_cast<QMessageBox*>(box)->text().toStdString();
+            driver::ClickButton(box, "OK");
+        });
+        QTest::mouseClick(WidgetOf(*dialog, 4), Qt::LeftButton);
+        openAfterRefusal = window->isVisible();
+        edit->setText("250");
+        QTest::mouseClick(WidgetOf(*dialog, 4), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog->DoModal(), IdOk);
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(refusal, "Please enter a number.");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(start, 250);
+
+    auto cancelled = driver::WhenModal([&](QWidget*) { QTest::mouseClick(WidgetOf(*dialog, 3), Qt::LeftButton); });
+    EXPECT_EQ(dialog->DoModal(), IdCancel);
+    EXPECT_TRUE(*cancelled);
+}
+
+TEST_F(ServicesTest, ADialogOpenedByAnotherIsModalOverIt)
+{
+    auto main = CreateDialog(kSweep);
+    QWidget* childWindow = nullptr;
+    int childResult = 0;
+    main->On(4, Event::Clicked, [&] {
+        auto child = main->CreateDialog(kSweep);
+        childWindow = WindowOf(*child);
+        driver::WhenModal([&](QWidget*) { QTest::mouseClick(WidgetOf(*child, 3), Qt::LeftButton); });
+        child->On(3, Event::Clicked, [&] { child->EndDialog(IdCancel); });
+        childResult = child->DoModal();
+        main->EndDialog(IdOk);
+    });
+    auto answered = driver::WhenModal([&](QWidget*) { QTest::mouseClick(WidgetOf(*main, 4), Qt::LeftButton); });
+    EXPECT_EQ(main->DoModal(), IdOk);
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(childResult, IdCancel);
+    EXPECT_NE(childWindow, nullptr);
+}
+
+TEST_F(ServicesTest, MessageBoxIsModalWithTheProgramsNameAndAnOkButton)
+{
+    auto dialog = CreateDialog(kSweep);
+    QString title, text;
+    int buttons = 0;
+    auto answered = driver::WhenModal([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        driver::ClickButton(box, "OK");
+    });
+    dialog->MessageBox("Sweep starting value > Sweep ending value ");
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(title.toStdString(), Application::Name());
+    EXPECT_EQ(text, "Sweep starting value > Sweep ending value ");
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(ServicesTest, MessageBoxWarnsUnlessItOnlyInforms)
+{
+    auto dialog = CreateDialog(kSweep);
+    std::vector<QMessageBox::Icon> icons;
+    for (auto kind : {Dialog::MessageKind::Warning, Dialog::MessageKind::Information}) {
+        auto answered = driver::WhenModal([&](QWidget* window) {
+            icons.push_back(qobject_cast<QMessageBox*>(window)->icon());
+            driver::ClickButton(window, "OK");
+        });
+        dialog->MessageBox("text", kind);
+        EXPECT_TRUE(*answered);
+    }
+    EXPECT_EQ(icons, (std::vector<QMessageBox::Icon>{QMessageBox::Warning, QMessageBox::Information}));
+}
+
+class SaveFileTest : public ServicesTest {
+protected:
+    SaveFileRequest Request() const
+    {
+        SaveFileRequest r;
+        r.title = "File Saving";
+        r.fileTypeLabel = "txt";
+        r.fileTypePattern = "*.txt";
+        r.defaultExtension = "txt";
+        r.initialFolder = folder.path().toStdString();
+        return r;
+    }
+
+    // Types name into Qt's own file dialog and accepts it.
+    static void TypeAndAccept(QWidget* window, const QString& name)
+    {
+        auto* files = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(files->windowTitle(), "File Saving");
+        auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Dialog> dialog = CreateDialog(kSweep);
+};
+
+TEST_F(SaveFileTest, DefaultExtensionIsAddedToABareName)
+{
+    auto answered = driver::WhenModal([](QWidget* w) { TypeAndAccept(w, "sweep"); });
+    const std::optional<std::string> path = dialog->SaveFileDialog(Request());
+    EXPECT_TRUE(*answered);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, QDir(folder.path()).filePath("sweep.txt").toStdString());
+}
+
+TEST_F(SaveFileTest, ReplacingAFileIsConfirmedFirst)
+{
+    const std::string existing = QDir(folder.path()).filePath("old.txt").toStdString();
+    std::ofstream(existing) << "x";
+    QString question;
+    auto answered = driver::WhenModal([&](QWidget* w) {
+        driver::WhenModal([&](QWidget* box) {
+            question = qobject_cast<QMessageBox*>(box)->text();
+            driver::ClickButton(box, "Yes");
+        });
+        TypeAndAccept(w, "old.txt");
+    });
+    const std::optional<std::string> path = dialog->SaveFileDialog(Request());
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(question.contains("old.txt")) << question.toStdString();
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, existing);
+}
+
+TEST_F(SaveFileTest, CancelGivesNoPath)
+{
+    auto answered = driver::WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_FALSE(dialog->SaveFileDialog(Request()).has_value());
+    EXPECT_TRUE(*answered);
+}
+
+TEST_F(SaveFileTest, TheSeamAnswersForTheUser)
+{
+    SaveFileRequest seen;
+    SetSaveFileSeam([&](const SaveFileRequest& r) -> std::optional<std::string> {
+        seen = r;
+        return std::string("/tmp/chosen.txt");
+    });
+    EXPECT_EQ(dialog->SaveFileDialog(Request()), std::optional<std::string>("/tmp/chosen.txt"));
+    SetSaveFileSeam(nullptr);
+    EXPECT_EQ(seen.title, "File Saving");
+    EXPECT_EQ(seen.pathCapacity, 500u);
+}
+
+TEST(OutputFile, WritesBytesUnchangedAndReplacesWhatWasThere)
+{
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("table.txt").toStdString();
+    std::ofstream(path) << "an older and longer content\r\n";
+    toolkit::OutputFile file;
+    EXPECT_FALSE(file.Write("x", 1));
+    ASSERT_TRUE(file.Open(path));
+    const std::string bytes = "     Alt      \t      Ps      \t\nMeters\tPa\t\n";
+    EXPECT_TRUE(file.Write(bytes.data(), bytes.size()));
+    EXPECT_TRUE(file.Flush());
+    EXPECT_TRUE(file.Close());
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+TEST(OutputFile, APathThatCantBeCreatedFailsToOpen)
+{
+    toolkit::OutputFile file;
+    EXPECT_FALSE(file.Open("/nonexistent-folder/table.txt"));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Flush());
+}
+
+TEST_F(ServicesTest, PauseRepaintsButTakesNoInput)
+{
+    auto dialog = CreateDialog(kSweep);
+    QDialog* window = WindowOf(*dialog);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*dialog, 1002));
+    std::vector<QString> painted;
+    struct PaintSpy : QObject {
+        std::vector<QString>* painted;
+        QLineEdit* edit;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) painted->push_back(edit->text());
+            return false;
+        }
+    } spy;
+    spy.painted = &painted;
+    spy.edit = edit;
+    edit->installEventFilter(&spy);
+
+    QString typedDuringPause;
+    dialog->On(4, Event::Clicked, [&] {
+        dialog->SetText(1002, "100");  // shown during the pause although the handler still runs
+        QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+        dialog->Pause(100);
+        typedDuringPause = edit->text();
+    });
+    QTest::mouseClick(WidgetOf(*dialog, 4), Qt::LeftButton);
+    edit->removeEventFilter(&spy);
+    QApplication::processEvents();
+    EXPECT_EQ(typedDuringPause, "100");
+    EXPECT_EQ(edit->text(), "100");  // the key pressed during the pause was dropped
+    EXPECT_NE(std::find(painted.begin(), painted.end(), "100"), painted.end());
+}
+
+TEST_F(ServicesTest, WindowMenuEntriesOpenFromTheContextMenuAndTheKeyboard)
+{
+    auto dialog = CreateDialog(kSweep);
+    dialog->AppendMenuSeparator();
+    dialog->AppendMenuEntry(16, "&About Vennic...");
+    std::vector<int> commands;
+    dialog->OnSystemCommand([&](int id) { commands.push_back(id); });
+    QDialog* window = WindowOf(*dialog);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QStringList entries;
+    auto byMouse = driver::WhenPopup([&](QMenu* menu) {
+        for (QAction* a : menu->actions()) entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        driver::TriggerMenuEntry(menu, "About Vennic...");
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window, &click);
+    EXPECT_TRUE(*byMouse);
+    EXPECT_EQ(entries, QStringList({"&Close", "-", "&About Vennic..."}));
+
+    WidgetOf(*dialog, 1002)->setFocus();
+    auto byKey = driver::WhenPopup([](QMenu* menu) { driver::TriggerMenuEntry(menu, "About Vennic..."); });
+    QTest::keyClick(WidgetOf(*dialog, 1002), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(*byKey);
+    EXPECT_EQ(commands, (std::vector<int>{16, 16}));
+
+    auto closed = driver::WhenPopup([](QMenu* menu) { driver::TriggerMenuEntry(menu, "Close"); });
+    int result = 0;
+    auto run = driver::WhenModal([&](QWidget*) { QApplication::sendEvent(window, &click); });
+    result = dialog->DoModal();
+    EXPECT_TRUE(*run);
+    EXPECT_TRUE(*closed);
+    EXPECT_EQ(result, IdCancel);
+}
+
+}  // namespace

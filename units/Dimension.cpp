@@ -1,0 +1,168 @@
+#include "units/Dimension.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/api/ComboBox.h"
+#include "utilities/ConfigControl/ConfigControl.h"
+
+extern const char kLengthRevision[];
+extern const char kSpeedRevision[];
+extern const char kTemperatureRevision[];
+extern const char kNonDimensionalRevision[];
+extern const char kDensityRevision[];
+extern const char kPressureRevision[];
+
+namespace {
+
+constexpr char kDimensionRevision[] = "%Z% Dimension QK2021:003 Dimension $Revision: 1.2 $";
+
+// Mass, Force, Power and Torque belong to the library's revision history,
+// although it offers no class for them.
+constexpr char kMassRevision[] = "%Z% Dimension QK2021:005 Mass $Revision: 1.1 $";
+constexpr char kForceRevision[] = "%Z% Dimension QK2021:008 Force $Revision: 1.1 $";
+constexpr char kPowerRevision[] = "%Z% Dimension QK2021:009 Power $Revision: 1.1 $";
+constexpr char kTorqueRevision[] = "%Z% Dimension QK2021:010 Torque $Revision: 1.1 $";
+
+// The library's modules in the order of its revision report.
+const char* const kModuleIdentifications[] = {
+    kDimensionHeaderRevision,
+    kDimensionRevision,
+    kLengthRevision,
+    kMassRevision,
+    kSpeedRevision,
+    kTemperatureRevision,
+    kForceRevision,
+    kPowerRevision,
+    kTorqueRevision,
+    kNonDimensionalRevision,
+    kDensityRevision,
+    kPressureRevision,
+};
+
+// Set by the first quantity object of the run; the report is written once.
+bool revisionsRegistered = false;
+
+void RegisterDimensionRevisions() {
+    if (revisionsRegistered) {
+        return;
+    }
+    revisionsRegistered = true;
+    // A report that can't be created is no reason to stop: the registrations
+    // then write nothing.
+    OpenRevisionReport("Dimension Class ");
+    for (const char* identification : kModuleIdentifications) {
+        RegisterRevision(identification);
+    }
+    CloseRevisionReport();
+}
+
+}  // namespace
+
+Dimension::Dimension() {
+    units.reserve(20);
+    RegisterDimensionRevisions();
+}
+
+double Dimension::Convert(int /*toUnit*/, double /*value*/, int /*fromUnit*/) {
+    return 0.0;
+}
+
+double Dimension::StepFactor(int /*unit*/) {
+    return 0.0;
+}
+
+int Dimension::AddUnit(const char* name, int unitId) {
+    currentUnit.unitId = unitId;
+    const std::size_t length = std::min(std::strlen(name), std::size_t{UnitEntry::kNameCapacity - 1});
+    std::memcpy(currentUnit.name, name, length);
+    currentUnit.name[length] = '\0';
+    units.push_back(currentUnit);
+    return static_cast<int>(units.size()) - 1;
+}
+
+const char* Dimension::UnitName(int index) {
+    SelectUnit(index);
+    return currentUnit.name;
+}
+
+int Dimension::UnitId(int index) {
+    SelectUnit(index);
+    return currentUnit.unitId;
+}
+
+void Dimension::SelectUnit(int index) {
+    // Indices come from the lists themselves, but a list without a selection
+    // reports -1: such an index keeps the current unit instead of reading
+    // outside the list.
+    if (index >= 0 && static_cast<std::size_t>(index) < units.size()) {
+        currentUnit = units[static_cast<std::size_t>(index)];
+    }
+}
+
+int Dimension::DefaultUnitIndex(int unitSet) const {
+    switch (unitSet) {
+    case kEnglishUnits:
+        return englishIndex;
+    case kAviationUnits:
+        return aviationIndex;
+    default:
+        return siIndex;
+    }
+}
+
+const char* Dimension::DefaultUnitName(int unitSet) {
+    return UnitName(DefaultUnitIndex(unitSet));
+}
+
+int Dimension::DefaultUnitId(int unitSet) {
+    return UnitId(DefaultUnitIndex(unitSet));
+}
+
+const char* Dimension::CurrentUnitName() const {
+    return currentUnit.name;
+}
+
+void Dimension::FillComboBox(CComboBox& box, std::string& firstName, int& firstUnitId) {
+    for (int i = 0; i < unitCount; ++i) {
+        box.InsertString(i, units[static_cast<std::size_t>(i)].name);
+    }
+    firstUnitId = UnitId(0);
+    firstName = currentUnit.name;
+}
+
+void Dimension::AddUnits(std::span<const FactorUnit> table) {
+    for (const FactorUnit& unit : table) {
+        AddUnit(unit.name, unit.unitId);
+    }
+    unitCount = static_cast<int>(table.size());
+}
+
+void Dimension::SetDefaultIndices(int english, int si, int aviation) {
+    englishIndex = english;
+    siIndex = si;
+    aviationIndex = aviation;
+}
+
+const FactorUnit* Dimension::FindUnit(std::span<const FactorUnit> table, int unitId) {
+    // The first match: units that share an identifier share their factors.
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [unitId](const FactorUnit& unit) { return unit.unitId == unitId; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+double Dimension::ConvertByFactors(std::span<const FactorUnit> table, int toUnit, double value,
+                                   int fromUnit) {
+    const FactorUnit* target = FindUnit(table, toUnit);
+    if (target == nullptr) {
+        return value;
+    }
+    const FactorUnit* source = FindUnit(table, fromUnit);
+    const double base = source == nullptr ? value : value * source->toBase;
+    return base * target->fromBase;
+}
+
+double Dimension::StepFactorOf(std::span<const FactorUnit> table, int unit) {
+    const FactorUnit* found = FindUnit(table, unit);
+    return found == nullptr ? 1.0 : found->stepFactor;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The family of physical quantities that the calculator reads and shows, each
+// with its list of units. A Dimension converts a value between any two of its
+// units through the class's base unit, names the default unit of each default
+// unit set, gives a per-unit multiplier for spin-button steps and fills a
+// drop-down list with its unit names.
+//
+// Unit identifiers are global across the family, so one identifier names one
+// unit everywhere: 0-7 lengths, 8-12 speeds, 16-18 temperatures, 19-20
+// densities, 21-28 pressures, 38 the pure number.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CComboBox;
+
+inline constexpr char kDimensionHeaderRevision[] =
+    "%Z% Dimension QK2021:002 Dimension $Revision: 1.2 $";
+
+// One unit of a quantity: its identifier and display name. The name is kept
+// in a fixed buffer so that a pointer returned by UnitName or CurrentUnitName
+// stays valid for the object's lifetime (it shows the current unit's name).
+struct UnitEntry {
+    static constexpr int kNameCapacity = 32;  // at most 31 characters and the end mark
+
+    std::int32_t unitId = 0;
+    char name[kNameCapacity] = {};
+};
+
+// A unit of a quantity whose conversions are plain factors through its base
+// unit, as the quantities' unit tables list them.
+struct FactorUnit {
+    const char* name;
+    int unitId;
+    double toBase;    // base units per unit
+    double fromBase;  // units per base unit; not always the exact inverse of toBase
+    double stepFactor;
+};
+
+// The default unit sets. Any other number is treated as the SI set.
+enum UnitSet : int {
+    kEnglishUnits = 0,
+    kSiUnits = 1,
+    kAviationUnits = 2,  // feet, millibar and knots
+};
+
+class Dimension {
+public:
+    Dimension();
+    virtual ~Dimension() = default;
+
+    // value, given in unit fromUnit, expressed in unit toUnit. The base class
+    // has no units and gives 0.0.
+    virtual double Convert(int toUnit, double value, int fromUnit);
+    // The multiplier applied to a field's spin-button step while the field
+    // is shown in unit. The base class gives 0.0.
+    virtual double StepFactor(int unit);
+
+    // Appends a unit, makes it the current unit and returns its index.
+    // Names longer than 31 characters are cut to 31.
+    int AddUnit(const char* name, int unitId);
+    // Make list entry index the current unit and give its name or identifier.
+    // An index outside the list leaves the current unit as it is.
+    const char* UnitName(int index);
+    int UnitId(int index);
+
+    int DefaultUnitIndex(int unitSet) const;
+    const char* DefaultUnitName(int unitSet);
+    int DefaultUnitId(int unitSet);
+    const char* CurrentUnitName() const;
+
+    // Inserts the names of the first unitCount units at positions 0, 1, ...
+    // without emptying the box or selecting an entry, then makes the first
+    // unit current and hands back its name and identifier.
+    void FillComboBox(CComboBox& box, std::string& firstName, int& firstUnitId);
+
+protected:
+    // Adds every unit of the table in order and offers all of them in lists.
+    void AddUnits(std::span<const FactorUnit> table);
+    void SetDefaultIndices(int english, int si, int aviation);
+
+    // The two-step conversion through the base unit: a source outside the
+    // table is taken as already in the base unit, a target outside it gives
+    // value back unchanged.
+    static double ConvertByFactors(std::span<const FactorUnit> table, int toUnit,
+                                   double value, int fromUnit);
+    // The unit's step factor; 1 (the step unchanged) for a unit outside the table.
+    static double StepFactorOf(std::span<const FactorUnit> table, int unit);
+
+    std::vector<UnitEntry> units;  // in the order added, which is also the order in lists
+    int unitCount = 0;             // how many of the units a list offers; set by each class
+    UnitEntry currentUnit;         // a copy of the unit most recently added or looked up
+    int englishIndex = 0;          // default unit of each set, as an index into units
+    int siIndex = 0;
+    int aviationIndex = 0;
+
+private:
+    void SelectUnit(int index);
+    static const FactorUnit* FindUnit(std::span<const FactorUnit> table, int unitId);
+};

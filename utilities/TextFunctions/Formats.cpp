@@ -1,0 +1,72 @@
+// Angle and time formats. The input is a number of seconds of time or of
+// arc; dividing by 3600 gives hours or degrees. "Truncated" means converted
+// to an integer toward zero.
+#include "utilities/TextFunctions/TextFunctions.h"
+
+#include <cmath>
+#include <cstdio>
+
+extern const char kFormatsRevision[] =
+    "%Z% TextFunctions QK3102:04 Formats $Revision: 1.2 $";
+
+namespace {
+
+// Whole degrees (or hours), whole minutes and the remaining seconds of a
+// non-negative or signed value in units of 3600 seconds.
+struct Sexagesimal {
+    int whole;
+    int minutes;
+    double seconds;
+};
+
+Sexagesimal Split(double units)
+{
+    const int whole = static_cast<int>(units);
+    const double m = (units - whole) * 60;
+    const int minutes = static_cast<int>(m);
+    return {whole, minutes, (m - minutes) * 60};
+}
+
+// The buffers of these formats are the caller's; every output here is short.
+constexpr std::size_t kFormatSize = 32;
+
+}  // namespace
+
+char* FormatHms(char* buffer, double seconds)
+{
+    const Sexagesimal t = Split(seconds / 3600);
+    std::snprintf(buffer, kFormatSize, "% 5d:% 2d:% 2.5f", t.whole, t.minutes, t.seconds);
+    return buffer;
+}
+
+char* FormatSignedDms(char* buffer, double seconds)
+{
+    const char sign = seconds < 0 ? '-' : '+';
+    const Sexagesimal a = Split(std::fabs(seconds / 3600));
+    std::snprintf(buffer, kFormatSize, "%c%03d:%02d:%02d", sign, a.whole, a.minutes,
+                  static_cast<int>(a.seconds));
+    return buffer;
+}
+
+char* FormatLatLon(char* buffer, double seconds, int axis)
+{
+    const bool negative = seconds < 0;
+    char hemisphere = negative ? '-' : '+';
+    if (axis == 0) {
+        hemisphere = negative ? 'S' : 'N';
+    } else if (axis == 1) {
+        hemisphere = negative ? 'W' : 'E';
+    }
+    const Sexagesimal a = Split(std::fabs(seconds / 3600));
+    std::snprintf(buffer, kFormatSize, "%c%03d:%02d:%02d", hemisphere, a.whole, a.minutes,
+                  static_cast<int>(a.seconds + 0.5));
+    return buffer;
+}
+
+char* FormatDegMin(char* buffer, double seconds)
+{
+    const double d = seconds / 3600;
+    const int degrees = static_cast<int>(d);
+    std::snprintf(buffer, kFormatSize, "%+4d:%05.3f", degrees, (d - degrees) * 60);
+    return buffer;
+}
