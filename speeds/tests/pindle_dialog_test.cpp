@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,23 +92,9 @@ protected:
             edit->insert(QString::fromUtf8(text));
     }
 
-    // Where a sub-control of the scroll bar (an arrow, the trough, the thumb) is now.
-    QRect ScrollPart(QStyle::SubControl part)
-    {
-        QScrollBar* bar = Scroll();
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.subControls = QStyle::SC_All;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-    }
+    QRect ScrollPart(QStyle::SubControl part) { return toolkit::driver::ScrollBarPart(Scroll(), part); }
 
+    // Clicks a part of the scroll bar (an arrow, the trough), offset from its middle.
     void ClickScroll(QStyle::SubControl part, QPoint offset = {})
     {
         QTest::mouseClick(Scroll(), Qt::LeftButton, {}, ScrollPart(part).center() + offset);
