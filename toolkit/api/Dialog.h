@@ -16,17 +16,27 @@
 //     dlg->OnChange(1003, [](toolkit::Dialog& d, int id, int reason) { ... d.SetText(1003, "0"); });
 //     dlg->DoModal();   // returns IdOk or IdCancel
 //
+// MFC-style dialogs bind members and handle events by control and kind:
+//
+//     dlg->BindListText(1000, altitudeKindText);      // exchanged by UpdateData
+//     dlg->BindNumber(1002, sweepStart);
+//     dlg->On(1004, toolkit::Event::Clicked, [this] { EnterValues(); });
+//     dlg->On(1007, toolkit::Event::SpinRequest, [this](const toolkit::Notification& n) { AltitudeSpin(n.value); });
+//     auto sweep = dlg->CreateDialog(kSweepTemplate);  // modal over dlg
+//
 // Handlers run one at a time on the user-interface thread. While a handler
 // runs, the texts, check marks and positions it sets are collected (a get
 // returns what was set) and appear together when it returns; applying them
 // never calls a handler, and no control the program changes calls one either.
 // Message boxes, pauses, modal runs and file dialogs show what was collected
-// first.
+// first. Lists (CComboBox) and making controls active or inactive take effect
+// at once.
 
 #include "toolkit/api/ComboBox.h"
 #include "toolkit/api/DialogTemplate.h"
 #include "toolkit/api/Icon.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
@@ -57,14 +58,42 @@ namespace {
 // (Qt's among them) are destroyed.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
-    explicit ApplicationEnvironment(const char* name) : app_(std::make_unique<Application>(argc_, argv_, name)) {}
-    void TearDown() override { app_.reset(); }
+    explicit ApplicationEnvironment(const char* name) : app_(std::make_unique<Application>(argc_, argv_, name))
+    {
+        // A modal window or menu that no test answers fails the test and is
+        // closed, instead of blocking the test program until it is killed.
+        watchdog_ = new QTimer(qApp);
+        QObject::connect(watchdog_, &QTimer::timeout, watchdog_, [this] {
+            QWidget* now = QApplication::activePopupWidget();
+            if (!now) now = QApplication::activeModalWidget();
+            if (now != watched_) {
+                watched_ = now;
+                since_.start();
+                return;
+            }
+            if (!now || since_.elapsed() < kUnansweredMs) return;
+            ADD_FAILURE() << "modal window \"" << now->windowTitle().toStdString() << "\" left unanswered";
+            if (auto* dialog = qobject_cast<QDialog*>(now)) dialog->done(0);
+            else now->close();
+            watched_ = nullptr;
+        });
+        watchdog_->start(250);
+    }
+    void TearDown() override
+    {
+        delete watchdog_;
+        app_.reset();
+    }
 
 private:
     int argc_ = 1;
     char arg0_[16] = "toolkit-test";
     char* argv_[2] = {arg0_, nullptr};
     std::unique_ptr<Application> app_;
+    static constexpr int kUnansweredMs = 20000;
+    QTimer* watchdog_ = nullptr;
+    QPointer<QWidget> watched_;
+    QElapsedTimer since_;
 };
 
 }  // namespace

@@ -18,7 +18,9 @@ class QWidget;
 namespace toolkit::driver {
 
 // Builds the program's application object on first use (name: the caption of
-// message boxes) and keeps it for the rest of the test program.
+// message boxes) and keeps it for the rest of the test program. From then on a
+// modal window or menu that stays unanswered for 20 s fails the running test
+// and is closed.
 void EnsureApplication(const char* name = "Toolkit test");
 
 // Waits (from a timer, up to timeoutMs) for a modal window other than the one

@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -142,6 +143,12 @@ TEST_F(ControlsTest, ListTextSelectsTheFirstEntryThatBeginsWithItLetterCaseIgnor
     dialog->UpdateData(false);
     EXPECT_EQ(dialog->ComboBox(1000)->GetCurSel(), 2);
     EXPECT_EQ(dialog->ComboBox(1009)->GetCurSel(), 1);
+
+    QComboBox* editable = Widget<QComboBox>(1009);
+    editable->showPopup();  // the open list works for an editable list too
+    EXPECT_TRUE(editable->view()->isVisible());
+    EXPECT_EQ(editable->view()->model()->rowCount(), 2);
+    editable->hidePopup();
 
     dialog->ComboBox(1000)->SetCurSel(0);
     ASSERT_TRUE(dialog->UpdateData(true));

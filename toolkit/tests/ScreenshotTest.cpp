@@ -31,7 +31,7 @@ const DialogTemplate kSample{
         {NoId, ControlKind::Label, "Height/ft:", Style::AlignLeft, 10, 27, 27, 8},
         {1003, ControlKind::Edit, "", Style::None, 44, 25, 39, 12},
         {1004, ControlKind::SpinButton, "", Style::AutoPartner | Style::ArrowKeys, 84, 22, 9, 19},
-        {1005, ControlKind::ComboBox, "", Style::None, 100, 25, 50, 60},
+        {1005, ControlKind::ComboBox, "", Style::Editable, 100, 25, 50, 60},
         {1006, ControlKind::Picture, "", Style::None, 210, 24, 20, 20},
         {1010, ControlKind::GroupBox, "Atmosphere results", Style::None, 5, 45, 103, 60},
         {NoId, ControlKind::Label, "density:", Style::AlignRight, 20, 60, 42, 8},
