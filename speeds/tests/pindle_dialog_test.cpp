@@ -76,7 +76,6 @@ protected:
         QLineEdit* edit = Edit(id);
         edit->setFocus();
         edit->selectAll();
-        if (*text == '\0') QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
 
