@@ -280,10 +280,19 @@ TEST_F(AtmosphereTest, SupersonicIterationStopsOneStepBeyondTheTolerance)
     const double speed = atmosphere.SpeedFromImpactPressure(150000, 101325, 1.225, 340.29);
     const double mach = speed / 340.29;
     EXPECT_NEAR(atmosphere.RayleighImpactPressure(mach, 101325), 150000, 5.0 + 5e-6 * 4e5);
-    // Exactly the sonic impact pressure still takes the closed form.
-    const double sonic = atmosphere.RayleighImpactPressure(1.0, 101325);
-    EXPECT_EQ(atmosphere.SpeedFromImpactPressure(sonic, 101325, 1.225, 340.29),
-              atmosphere.SubsonicSpeedFromImpactPressure(sonic, 101325, 1.225));
+    // Exactly the sonic impact pressure at the given static pressure still
+    // takes the closed form; the next value above it takes the iteration.
+    for (const double pressure : {113929.02, 101325.0, 70108.66, 22631.7, 5474.84, 1.0}) {
+        const double density = atmosphere.GasDensity(250, pressure);
+        const double sonic = atmosphere.RayleighImpactPressure(1.0, pressure);
+        EXPECT_EQ(atmosphere.SpeedFromImpactPressure(sonic, pressure, density, 300),
+                  atmosphere.SubsonicSpeedFromImpactPressure(sonic, pressure, density))
+            << pressure << " Pa";
+        const double above = std::nextafter(sonic, 2 * sonic);
+        EXPECT_NE(atmosphere.SpeedFromImpactPressure(above, pressure, density, 300),
+                  atmosphere.SubsonicSpeedFromImpactPressure(above, pressure, density))
+            << pressure << " Pa";
+    }
 }
 
 TEST_F(AtmosphereTest, OutsideTheDomain)
