@@ -92,6 +92,9 @@ void CAtmosphere::Derive()
     inversePitotExponent = (gamma - 1) / gamma;
     speedFactor = 2 * gamma / (gamma - 1);
     calibratedSpeedConstant = (p0 / rho0) * speedFactor;
+    // Exactly the bracket of the Rayleigh formula at Mach 1 (a pressure of 1
+    // multiplies nothing away).
+    sonicImpactFactor = RayleighImpactPressure(1.0, 1.0);
 }
 
 const AtmosphereData* CAtmosphere::Compute(double altitude, double trueAirspeed)

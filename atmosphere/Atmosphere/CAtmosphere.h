@@ -125,4 +125,8 @@ private:
     double inversePitotExponent = 0;     // (gamma-1)/gamma
     double speedFactor = 0;              // 2 gamma/(gamma-1)
     double calibratedSpeedConstant = 0;  // (P0/rho0) * 2 gamma/(gamma-1), m^2/s^2
+    // The Rayleigh impact pressure at Mach 1 per pascal of static pressure
+    // (0.892929 for air): the sonic impact pressure at any static pressure
+    // is that pressure times this factor, bit for bit.
+    double sonicImpactFactor = 0;
 };

@@ -39,7 +39,8 @@ double CAtmosphere::CasFromImpactPressure(double impactPressure) const
 double CAtmosphere::SpeedFromImpactPressure(double impactPressure, double pressure,
                                             double density, double sonicSpeed) const
 {
-    const double sonicImpactPressure = RayleighImpactPressure(1.0, pressure);
+    // RayleighImpactPressure(1.0, pressure), without its two powers.
+    const double sonicImpactPressure = pressure * sonicImpactFactor;
     if (impactPressure <= sonicImpactPressure) {
         return SubsonicSpeedFromImpactPressure(impactPressure, pressure, density);
     }

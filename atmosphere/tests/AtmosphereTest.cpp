@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -83,6 +85,79 @@ TEST_F(AtmosphereTest, ComputeMeetsTheStandardFigures)
         EXPECT_NEAR(d.q, 0.5 * d.rho * d.vtas * d.vtas, 1e-9 * (1 + d.q));
         EXPECT_NEAR(d.veqv, std::sqrt(d.sigma) * d.vtas, 1e-12 * (1 + d.veqv));
     }
+}
+
+// Whole records pinned bit for bit (sign of zero included), so that work on
+// the evaluation's speed can't change a single result: subsonic in both
+// layers and below sea level, the tropopause, supersonic with the closed-form
+// and with the iterated calibrated airspeed. Fields in the record's order.
+TEST_F(AtmosphereTest, ComputeRecordsAreReproducedBitForBit)
+{
+    struct PinnedRecord {
+        double altitude;  // m
+        double tas;       // m/s
+        double fields[14];
+    };
+    const PinnedRecord cases[] = {
+        {0, 0,
+         {0x0p+0, 0x1.8bcdp+16, 0x1.8bcdp+16, 0x0p+0,
+          0x0p+0, 0x0p+0, 0x1.2026666666666p+8, 0x1.2026666666666p+8,
+          0x1.399a6763a0febp+0, 0x1.544ad34fdf6a5p+8, 0x0p+0,
+          0x1.0000a7fdbce4dp+0, 0x0p+0, -0x0p+0}},
+        {3000, 150,
+         {0x1.509e4b9d3bf32p+13, 0x1.11dca9ccdc3a1p+16, 0x1.3bf0734083b87p+16, 0x1.2cp+7,
+          0x1.046f9a0c1d865p+7, 0x1.0271b9a575908p+7, 0x1.0ca6666666666p+8, 0x1.17d8ffa79ca7bp+8,
+          0x1.d179d82ff4544p-1, 0x1.489387750b20ep+8, 0x1.d378aa6d1834ap-2,
+          0x1.7bfaf99f4f4ap-1, 0x1.3f9df1f9ad7c9p+13, 0x1.7700000000002p+11}},
+        {-1000, 50,
+         {0x1.a72aacf017be5p+10, 0x1.bd09058f00682p+16, 0x1.c3a5b042c0c72p+16, 0x1.9p+5,
+          0x1.a34f71a965ceap+5, 0x1.a37271230893cp+5, 0x1.26a6666666666p+8, 0x1.27e4e934c1c3p+8,
+          0x1.58d58e654175ep+0, 0x1.581be6a03be49p+8, 0x1.299483e87b2ecp-3,
+          0x1.197f4fab795bp+0, 0x1.a4f0b0529a687p+10, -0x1.f40000000002p+9}},
+        {11000, 250,
+         {0x1.a7d326aee2d38p+13, 0x1.619eccccccccdp+14, 0x1.1ac430121f1b4p+15, 0x1.f4p+7,
+          0x1.22eb3c66a846dp+7, 0x1.1085c51e06d6ep+7, 0x1.b14cccccccccdp+7, 0x1.ef82591aa4e25p+7,
+          0x1.74a6592249d74p-2, 0x1.271169a7e2decp+8, 0x1.b1cc5c53cbc5ep-1,
+          0x1.303433dd4bf3ap-2, 0x1.6362f4593733ap+13, 0x1.57cp+13}},
+        {12000, 200,
+         {0x1.b33b749aff1c6p+12, 0x1.2e086ec58d741p+14, 0x1.9ad74bec4d3b2p+14, 0x1.9p+7,
+          0x1.a570b452f0c22p+6, 0x1.92fa476eb43b3p+6, 0x1.b14cccccccccdp+7, 0x1.d91d2698385fcp+7,
+          0x1.3e494d65df399p-2, 0x1.271169a7e2decp+8, 0x1.5b09e3763c9e5p-1,
+          0x1.03d3594defb19p-2, 0x1.84887afadafdcp+12, 0x1.77p+13}},
+        {10000, 400,
+         {0x1.79ffc9984890bp+15, 0x1.9d11b91a1d3c9p+14, 0x1.24445312ab978p+16, 0x1.9p+8,
+          0x1.055f4e6f72096p+8, 0x1.d059c959e0d16p+7, 0x1.be4ccccccccccp+7, 0x1.2ec719fd3d8c3p+8,
+          0x1.a69e4b2973a53p-2, 0x1.2b762fdceadeap+8, 0x1.55f26a730578bp+0,
+          0x1.58fe9b65c1ab6p-2, 0x1.01f21d600cd5ap+15, 0x1.3880000000001p+13}},
+        {15000, 700,
+         {0x1.3c83db940b25ep+16, 0x1.78634be5388bbp+13, 0x1.6b904510b2375p+16, 0x1.5ep+9,
+          0x1.45563b8f6b9adp+8, 0x1.16553e72848fep+8, 0x1.b14cccccccccdp+7, 0x1.cc828c64594a3p+8,
+          0x1.8ca47ed42b2c3p-3, 0x1.271169a7e2decp+8, 0x1.2fa8a707750a8p+1,
+          0x1.43ca3349eeff8p-3, 0x1.72b3d4d0c7017p+15, 0x1.d4cp+13}},
+        {0, 400,
+         {0x1.089c9704a3502p+17, 0x1.8bcdp+16, 0x1.ce831704a3502p+17, 0x1.9p+8,
+          0x1.8ffe3aae8e45ap+8, 0x1.9000833e260aep+8, 0x1.2026666666666p+8, 0x1.6fc719fd3d8c3p+8,
+          0x1.399a6763a0febp+0, 0x1.544ad34fdf6a5p+8, 0x1.2ceaf3b93b126p+0,
+          0x1.0000a7fdbce4dp+0, 0x1.7ed0fb351e06fp+16, -0x0p+0}},
+    };
+    static_assert(sizeof(AtmosphereData) == sizeof(PinnedRecord::fields));
+    for (const PinnedRecord& c : cases) {
+        AtmosphereData out{};
+        atmosphere.Compute(c.altitude, c.tas, out);
+        const AtmosphereData* own = atmosphere.Compute(c.altitude, c.tas);
+        for (const AtmosphereData* record : {static_cast<const AtmosphereData*>(&out), own}) {
+            double fields[14];
+            std::memcpy(fields, record, sizeof fields);
+            for (int i = 0; i < 14; ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(fields[i]), std::bit_cast<std::uint64_t>(c.fields[i]))
+                    << c.altitude << " m, " << c.tas << " m/s: field " << i << " is " << std::hexfloat
+                    << fields[i] << ", pinned " << c.fields[i];
+            }
+        }
+    }
+    EXPECT_EQ(atmosphere.TasFromCas(150, 3000), 0x1.58c5f6eb41714p+7);
+    EXPECT_EQ(atmosphere.TasFromCas(300, 10000), 0x1.c9bd52b1421b8p+8);
+    EXPECT_EQ(atmosphere.AltitudeFromPressure(50000), 0x1.5c6761e52f7fap+12);
 }
 
 TEST_F(AtmosphereTest, BothFormsOfComputeAgreeAndConstructionEvaluatesAtZero)
@@ -205,10 +280,19 @@ TEST_F(AtmosphereTest, SupersonicIterationStopsOneStepBeyondTheTolerance)
     const double speed = atmosphere.SpeedFromImpactPressure(150000, 101325, 1.225, 340.29);
     const double mach = speed / 340.29;
     EXPECT_NEAR(atmosphere.RayleighImpactPressure(mach, 101325), 150000, 5.0 + 5e-6 * 4e5);
-    // Exactly the sonic impact pressure still takes the closed form.
-    const double sonic = atmosphere.RayleighImpactPressure(1.0, 101325);
-    EXPECT_EQ(atmosphere.SpeedFromImpactPressure(sonic, 101325, 1.225, 340.29),
-              atmosphere.SubsonicSpeedFromImpactPressure(sonic, 101325, 1.225));
+    // Exactly the sonic impact pressure at the given static pressure still
+    // takes the closed form; the next value above it takes the iteration.
+    for (const double pressure : {113929.02, 101325.0, 70108.66, 22631.7, 5474.84, 1.0}) {
+        const double density = atmosphere.GasDensity(250, pressure);
+        const double sonic = atmosphere.RayleighImpactPressure(1.0, pressure);
+        EXPECT_EQ(atmosphere.SpeedFromImpactPressure(sonic, pressure, density, 300),
+                  atmosphere.SubsonicSpeedFromImpactPressure(sonic, pressure, density))
+            << pressure << " Pa";
+        const double above = std::nextafter(sonic, 2 * sonic);
+        EXPECT_NE(atmosphere.SpeedFromImpactPressure(above, pressure, density, 300),
+                  atmosphere.SubsonicSpeedFromImpactPressure(above, pressure, density))
+            << pressure << " Pa";
+    }
 }
 
 TEST_F(AtmosphereTest, OutsideTheDomain)

@@ -42,6 +42,7 @@ TEST(Conversion, EveryUnitToAndFromItsBaseUnit) {
         {kLength, "Meters to inches", 2, 0.3048, 0, 12},
         {kLength, "Yards to Meters", 0, 100, 6, 91.44},
         {kLength, "Meters to Yards", 6, 91.44, 0, 99.9996984},
+        {kLength, "Miles to Meters", 0, 1, 5, 1609},
         {kLength, "Miles to Meters", 0, 2, 5, 3218},
         {kLength, "Meters to Miles", 5, 1609, 0, 1},
         {kLength, "Km to Meters", 0, 2.5, 4, 2500},

@@ -29,8 +29,10 @@ std::unique_ptr<std::FILE, FileCloser> currentReport;
 // Opens <temporary directory>/<name>.txt for writing, truncating an existing
 // file. The temporary directory is shared by every user, so the open never
 // follows a symbolic link planted at that path, accepts nothing but a regular
-// file (a FIFO would block) and gives nobody else write access. Null on any
-// failure.
+// file of our own with no other name (a FIFO would block; another user's file
+// stays writable by them; a hard link planted there would carry the write to
+// the file it names), truncates only once the file has passed those checks
+// and gives nobody else write access. Null on any failure.
 std::FILE* CreateReportFile(const char* reportName)
 {
     std::error_code error;
@@ -40,19 +42,19 @@ std::FILE* CreateReportFile(const char* reportName)
     }
     const std::filesystem::path path = directory / (std::string(reportName) + ".txt");
 
-    const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                           S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     if (fd < 0) {
         return nullptr;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        status.st_uid != ::geteuid() || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return nullptr;
     }
-    // An existing file keeps its mode through O_TRUNC; take away write
-    // access for group and others.
+    // An existing file keeps its mode through the truncation; take away
+    // write access for group and others.
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         ::fchmod(fd, status.st_mode & 07755);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -181,6 +182,33 @@ TEST_F(ConfigControlTest, PlantedSymbolicLinkIsNotFollowed)
             EXPECT_FALSE(fs::exists(c.target)) << c.name;
         }
     }
+}
+
+// A hard link planted at a report's path names another file: writing the
+// report through it would overwrite that file.
+TEST_F(ConfigControlTest, PlantedHardLinkIsNotWrittenThrough)
+{
+    const fs::path victim = Dir() / "victim";
+    std::ofstream(victim) << "precious";
+    fs::create_hard_link(victim, ReportPath("Hard"));
+    EXPECT_FALSE(OpenRevisionReport("Hard"));
+    RegisterRevision("%Z% Attack QK0:0 Payload $Revision: 6.6 $");
+    CloseRevisionReport();
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(ReadReport("Hard"), "precious");
+}
+
+// A report file left by another user stays theirs to change: it isn't used.
+TEST_F(ConfigControlTest, AnotherUsersFileIsNotUsed)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only a superuser can give a file to another user";
+    }
+    std::ofstream(ReportPath("Theirs")) << "theirs";
+    fs::permissions(ReportPath("Theirs"), fs::perms::all);
+    ASSERT_EQ(::chown(ReportPath("Theirs").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(OpenRevisionReport("Theirs"));
+    EXPECT_EQ(ReadReport("Theirs"), "theirs");
 }
 
 TEST_F(ConfigControlTest, PlantedFifoIsRefusedWithoutBlocking)
