@@ -181,6 +181,27 @@ private:
     std::function<bool(QEvent*)> fn_;
 };
 
+// Whether a plain label's text surely fits width pixels, without the text
+// layout behind its size hint (three layouts a label, the larger part of
+// building one). The hint is the width of its laid out line, rounded up: the
+// advance of the text plus at most the overhang of its last glyph, here the
+// largest overhang of any of its letters. Texts with tabs, line breaks or
+// letters beyond the basic plane, and labels with frames or margins, take the hint.
+bool SurelyFits(const QLabel& label, int width)
+{
+    const QString text = label.text();
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || label.frameWidth() != 0 ||
+        label.margin() != 0 || label.indent() > 0 || label.contentsMargins() != QMargins())
+        return false;
+    const QFontMetricsF metrics(label.font());
+    qreal overhang = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate()) return false;
+        overhang = std::max(overhang, -metrics.rightBearing(c));
+    }
+    return std::ceil(metrics.horizontalAdvance(text) + overhang) + 1 <= width;
+}
+
 bool IsValueText(const ControlTemplate& t)
 {
     return t.kind == ControlKind::Label && (t.text.empty() || t.text == "Static");
@@ -528,7 +549,8 @@ void QtDialog::BuildControl(Control& c, std::size_t index, const BaseUnits& base
     const PixelRect r = ToPixels(base, t.x, t.y, t.w, t.h);
     if (t.kind == ControlKind::ComboBox) {
         w->setGeometry(r.x, r.y, r.w, std::max(w->sizeHint().height(), ToPixels(base, 0, 0, 0, 12).h));
-    } else if (t.kind == ControlKind::Label && w->sizeHint().width() > r.w) {
+    } else if (t.kind == ControlKind::Label && !SurelyFits(*static_cast<QLabel*>(w), r.w) &&
+               w->sizeHint().width() > r.w) {
         // A stand-in font may be a little wider than the one the layout was drawn
         // with: a label grows away from its aligned side rather than cut its text.
         const int grow = w->sizeHint().width() - r.w;
