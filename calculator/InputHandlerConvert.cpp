@@ -29,10 +29,12 @@ bool VennicDlg::ConvertAltitudeInput()
     bool noAltitude = false;
     switch (altitudeKind->conversion) {
     case FromDensity: {
-        const DensitySearch search =
-            SearchAltitudeForDensity(units.Convert(kKilogramsPerCubicMetre, altitudeEntry, altitudeUnitId));
+        const double density = units.Convert(kKilogramsPerCubicMetre, altitudeEntry, altitudeUnitId);
+        const DensitySearch search = SearchAltitudeForDensity(density);
         masterAltitude = search.altitude;
-        noAltitude = !search.found;
+        // An infinite density (a number too large to read) meets its own
+        // infinite tolerance at once and would pass for sea level.
+        noAltitude = !search.found || !std::isfinite(density);
         break;
     }
     case FromPressure: {

@@ -41,7 +41,8 @@ void VennicDlg::ReportInputError(bool speed)
 
 void VennicDlg::ShowHelp()
 {
-    dialog->MessageBox(kHelpText);
+    // Help informs; it warns of nothing.
+    dialog->MessageBox(kHelpText, toolkit::Dialog::MessageKind::Information);
 }
 
 }  // namespace vennic

@@ -29,9 +29,10 @@ PairStatus SolvePair(float& mach, float& altitude, float& ve, float& vc, float& 
                      float unitGravity);
 
 // Passes after which the supersonic Mach iteration gives up and keeps its last estimate.
-// Converging rows need fewer than ten; in single precision Newton's steps may cycle
-// between two neighbouring floats for very large Mach numbers, and never settle on
-// non-finite values.
+// Ordinary rows need fewer than ten, rows far above the tropopause or at Mach numbers
+// in the tens of thousands a couple of dozen; in single precision Newton's steps may
+// cycle between two neighbouring floats for very large Mach numbers, and never settle
+// on non-finite values.
 inline constexpr int kMachIterationPasses = 100;
 
 } // namespace atmos

@@ -234,7 +234,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EntryTest, ::testing::Values(
     EntryCase{"TotalPressure", kAltitude, kMeters, "0", kPTotal, kPa, "101325", nullptr, 0, 0, 0, 1e-6},
     EntryCase{"ImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "6257", nullptr, 0, 0, 100, 0.1},
     EntryCase{"NegativeImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "-1", kSpeedError, 0, 0, 0, 0},
-    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", nullptr, 0, 0, 0, 0}),
+    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", nullptr, 0, 0, 0, 0},
+    // Numbers too large for a double read as infinity, which no kind accepts.
+    EntryCase{"InfiniteAltitude", kAltitude, kMeters, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"InfiniteDensity", kDensity, 0, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"InfinitePressure", kPressure, kPa, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
+    EntryCase{"InfiniteTrue", kAltitude, kMeters, "0", kVtas, 0, "1e999", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"InfiniteCalibrated", kAltitude, kMeters, "0", kVcas, 0, "-1e999", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"InfiniteEquivalent", kAltitude, kMeters, "0", kVeqv, 0, "1e999", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"InfiniteMach", kAltitude, kMeters, "0", kMach, 0, "1e999", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"InfiniteTotalPressure", kAltitude, kMeters, "0", kPTotal, kPa, "1e999", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"InfiniteImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "1e999", kSpeedError, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.title); });
 
 TEST_F(CalculatorTest, CalibratedSpeedHasNoSign)

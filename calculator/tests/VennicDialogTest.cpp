@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <cstdlib>
 
@@ -149,6 +150,7 @@ TEST_F(VennicDialogTest, AltitudeOutOfRangeIsReportedAndNothingChanges)
         const auto [caption, text] = AnswerMessageBox([&] { PressEnter(); });
         EXPECT_EQ(caption, "Vennic");
         EXPECT_EQ(text, kAltitudeError);
+        EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
         EXPECT_EQ(Text(IDC_ALTITUDE), "  1000.000 ");
         EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
         EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "15000.0001");
@@ -211,6 +213,45 @@ TEST_F(VennicDialogTest, SpinsStepWithinTheKindsLimits)
         EXPECT_EQ(AnswerMessageBox([&] { speedSpin->stepUp(); }).second, kSpeedError);
         EXPECT_EQ(Text(IDC_SPEED_ENTRY), "    5.0000");
         EXPECT_EQ(Widget<QSlider>(IDC_SPEED_SLIDER)->value(), 100);  // placed for the rejected speed
+    });
+}
+
+TEST_F(VennicDialogTest, OnePressStepsEachKindByItsUnitsStep)
+{
+    struct Case {
+        bool speed;        // the speed row, else the altitude row
+        int kind;          // position in the kind list
+        const char* unit;
+        const char* entry;
+        int presses;       // of the upper arrow; below zero, of the lower one
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, 0, "Meters", "100", 1, "  101.0000"},
+        {false, 0, "Feet", "100", 1, "  101.0000"},          // 1 ft
+        {false, 0, "Km", "14.9995", 1, "   15.0000"},        // 0.001 km, up to 15 km
+        {false, 0, "Km", "14.9995", 3, "   15.0000"},
+        {false, 0, "Km", "-0.9995", -3, "   -1.0000"},
+        {false, 2, "Pa", "100000", 1, " 100010.0000"},       // 10 Pa
+        {false, 2, "mBAR", "1000", 1, " 1000.1000"},         // 0.1 mBAR
+        {false, 2, "mBAR", "1000", -2, "  999.8000"},
+        {false, 1, "Kg/m3", "1.2", 1, "    1.2010"},         // 0.001 kg/m3
+        {true, 0, "M/s", "0", -1, "    0.0000"},             // no speed below 0
+        {true, 0, "Knots", "100", 1, "  101.0000"},
+        {true, 1, "Km/h", "699.5", 1, "  700.5000"},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            const int kindList = c.speed ? IDC_SPEED_KIND : IDC_ALTITUDE_KIND;
+            const int unitList = c.speed ? IDC_SPEED_UNITS : IDC_ALTITUDE_UNITS;
+            const int entry = c.speed ? IDC_SPEED_ENTRY : IDC_ALTITUDE_ENTRY;
+            Pick(kindList, c.kind);
+            PickByKeyboard(unitList, c.unit);
+            Type(entry, c.entry);
+            auto* spin = Widget<QAbstractSpinBox>(c.speed ? IDC_SPEED_SPIN : IDC_ALTITUDE_SPIN);
+            for (int i = 0; i < std::abs(c.presses); ++i) c.presses > 0 ? spin->stepUp() : spin->stepDown();
+            EXPECT_EQ(Text(entry), c.shown) << c.unit << " " << c.entry << " " << c.presses;
+        }
     });
 }
 
@@ -333,6 +374,86 @@ TEST_F(VennicDialogTest, DefaultUnitButtonsSwitchEveryUnitAtOnce)
     });
 }
 
+// The output panel's value fields and unit lists, in rows.
+const std::pair<int, int> kOutputRows[] = {
+    {IDC_STATIC_PRESSURE, IDC_STATIC_PRESSURE_UNITS}, {IDC_TOTAL_PRESSURE, IDC_TOTAL_PRESSURE_UNITS},
+    {IDC_IMPACT_PRESSURE, IDC_IMPACT_PRESSURE_UNITS}, {IDC_DYNAMIC_PRESSURE, IDC_DYNAMIC_PRESSURE_UNITS},
+    {IDC_ALTITUDE, IDC_ALTITUDE_UNITS_OUT},           {IDC_DENSITY, IDC_DENSITY_UNITS},
+    {IDC_VTAS, IDC_VTAS_UNITS},                       {IDC_VCAS, IDC_VCAS_UNITS},
+    {IDC_VEQV, IDC_VEQV_UNITS},                       {IDC_SONIC_SPEED, IDC_SONIC_SPEED_UNITS},
+    {IDC_STATIC_TEMP, IDC_STATIC_TEMP_UNITS},         {IDC_TOTAL_TEMP, IDC_TOTAL_TEMP_UNITS},
+};
+
+// Where a list draws the text of its shown entry (the style leaves a pixel each side).
+QRect ShownTextField(QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.rect = list.rect();
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+        .adjusted(1, 0, -1, 0);
+}
+
+TEST_F(VennicDialogTest, EveryUnitNameShowsWholeInItsList)
+{
+    Run([&] {
+        for (const auto& [valueId, listId] : kOutputRows) {
+            QComboBox* list = Widget<QComboBox>(listId);
+            const int room = ShownTextField(*list).width();
+            for (int i = 0; i < list->count(); ++i) {
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), room)
+                    << list->itemText(i).toStdString() << " in list " << listId;
+            }
+        }
+    });
+}
+
+TEST_F(VennicDialogTest, LongValuesShowWhole)
+{
+    struct Case {
+        const char* altitude;  // m
+        const char* speed;     // m/s, true airspeed
+        int listId;
+        const char* unit;
+        int valueId;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"15000", "0", IDC_ALTITUDE_UNITS_OUT, "mm", IDC_ALTITUDE, "15000000.000 "},
+        {"-1000", "0", IDC_ALTITUDE_UNITS_OUT, "mm", IDC_ALTITUDE, "-1000000.000 "},
+        {"-1000", "700", IDC_TOTAL_PRESSURE_UNITS, "Pa", IDC_TOTAL_PRESSURE, nullptr},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            Type(IDC_ALTITUDE_ENTRY, c.altitude);
+            Type(IDC_SPEED_ENTRY, c.speed);
+            PressEnter();
+            PickByKeyboard(c.listId, c.unit);
+            QLabel* field = Widget<QLabel>(c.valueId);
+            if (c.shown != nullptr) {
+                EXPECT_EQ(Text(c.valueId), c.shown);
+            }
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), field->contentsRect().width())
+                << field->text().toStdString();
+        }
+    });
+}
+
+TEST_F(VennicDialogTest, ValuesStandLevelWithTheirUnits)
+{
+    Run([&] {
+        for (const auto& [valueId, listId] : kOutputRows) {
+            QLabel* field = Widget<QLabel>(valueId);
+            const QRect text = field->style()->itemTextRect(field->fontMetrics(), field->contentsRect(),
+                                                            field->alignment(), true, field->text());
+            const QRect unit = ShownTextField(*Widget<QComboBox>(listId));
+            const int fieldMiddle = field->mapTo(window, text.center()).y();
+            const int unitMiddle = Widget<QComboBox>(listId)->mapTo(window, unit.center()).y();
+            EXPECT_NEAR(fieldMiddle, unitMiddle, 1) << "output " << valueId;
+        }
+    });
+}
+
 TEST_F(VennicDialogTest, AboutBoxFromTheWindowMenu)
 {
     Run([&] {
@@ -364,8 +485,26 @@ TEST_F(VennicDialogTest, HelpExplainsTheCalculator)
 {
     Run([&] {
         const std::string help = AnswerMessageBox([&] { Click(ID_HELP); }).second;
+        EXPECT_EQ(lastBoxIcon, QMessageBox::Information);  // help warns of nothing
         for (const char* topic : {"Enter", "unit", "Sliders", "Default Units", "Sweep"})
             EXPECT_NE(help.find(topic), std::string::npos) << topic;
+    });
+}
+
+TEST_F(VennicDialogTest, ReturnEntersFromEveryInputControl)
+{
+    const int controls[] = {IDC_ALTITUDE_KIND, IDC_ALTITUDE_ENTRY, IDC_ALTITUDE_UNITS, IDC_SPEED_KIND,
+                            IDC_SPEED_ENTRY,   IDC_SPEED_UNITS,    IDC_ALTITUDE_SLIDER, IDC_SPEED_SLIDER};
+    Run([&] {
+        int altitude = 100;
+        for (int id : controls) {
+            Type(IDC_ALTITUDE_ENTRY, std::to_string(altitude).c_str());
+            QWidget* control = toolkit::WidgetOf(calculator->Window(), id);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+            EXPECT_EQ(Text(IDC_ALTITUDE), "   " + std::to_string(altitude) + ".000 ") << "Return in control " << id;
+            altitude += 100;
+        }
     });
 }
 

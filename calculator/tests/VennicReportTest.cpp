@@ -6,6 +6,7 @@
 #include "utilities/tests/ReportDirectory.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace vennic::testing {
 namespace {
@@ -41,6 +42,11 @@ protected:
 
 TEST_F(VennicReportTest, StartWritesTheLibraryReportsThenTheCalculatorsOwn)
 {
+    // The report of an earlier start, longer than this one's: a start overwrites it.
+    {
+        std::ofstream earlier(ReportPath("Vennic Version 1.0"), std::ios::binary);
+        for (int line = 0; line < 100; ++line) earlier << "a line of an earlier start's report\n";
+    }
     std::unique_ptr<VennicDlg> calculator = CreateVennicDialog();
     auto answered = toolkit::driver::WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
     calculator->DoModal();

@@ -63,6 +63,7 @@ protected:
         auto answered = toolkit::driver::WhenModal([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 seen = {box->windowTitle().toStdString(), box->text().toStdString()};
+                lastBoxIcon = box->icon();
                 box->button(QMessageBox::Ok)->click();
             } else {
                 ADD_FAILURE() << "not a message box: " << modal->windowTitle().toStdString();
@@ -130,6 +131,7 @@ protected:
     std::unique_ptr<VennicDlg> calculator;
     QWidget* window = nullptr;
     bool expectingModal = false;
+    QMessageBox::Icon lastBoxIcon = QMessageBox::NoIcon;  // of the box AnswerMessageBox answered last
 };
 
 }  // namespace vennic::testing
