@@ -17,21 +17,20 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QImageIOHandler>
-#include <QImageIOPlugin>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPluginLoader>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,7 +38,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,30 +60,22 @@ QString WithoutMnemonic(const QString& text)
     return out;
 }
 
-// Qt's SVG image plugin, loaded by its own name. The image reader would first
-// look up and load the metadata of every image format plugin to find it, which
-// made a program's first picture cost about a millisecond of its start.
-// nullptr where the plugin isn't installed.
-QImageIOPlugin* SvgPlugin()
+// An SVG picture drawn straight by the SVG renderer, at the icon's size (its
+// own size when the icon gives none), on a transparent ground: what the image
+// reader's SVG plugin draws, without the reader first looking up and loading
+// the image format plugins, which made a program's first picture cost about a
+// millisecond of its start. Anything else goes to the image reader.
+std::optional<QImage> SvgImageOf(const QByteArray& bytes, const Icon& icon)
 {
-    static QImageIOPlugin* const plugin =
-        qobject_cast<QImageIOPlugin*>(QPluginLoader(QStringLiteral("imageformats/qsvg")).instance());
-    return plugin;
-}
-
-// An SVG picture read by that plugin as the image reader would read it: at the
-// icon's size, else its own. Anything else, or no plugin, goes to the reader.
-std::optional<QImage> SvgImageOf(QByteArray& bytes, const Icon& icon)
-{
-    if (!bytes.left(256).contains("<svg") || SvgPlugin() == nullptr) return std::nullopt;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (!(SvgPlugin()->capabilities(&buffer, QByteArray()) & QImageIOPlugin::CanRead)) return std::nullopt;
-    const std::unique_ptr<QImageIOHandler> handler(SvgPlugin()->create(&buffer, "svg"));
-    if (!handler) return std::nullopt;
-    if (icon.width > 0 && icon.height > 0) handler->setOption(QImageIOHandler::ScaledSize, QSize(icon.width, icon.height));
-    QImage image;
-    if (!handler->read(&image)) return std::nullopt;
+    if (!bytes.left(256).contains("<svg")) return std::nullopt;
+    QSvgRenderer renderer;
+    if (!renderer.load(bytes)) return std::nullopt;
+    const QSize size = icon.width > 0 && icon.height > 0 ? QSize(icon.width, icon.height) : renderer.defaultSize();
+    if (size.isEmpty()) return std::nullopt;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
