@@ -1,0 +1,139 @@
+// The writing and reading rules of the dialog's fields, text for text.
+
+#include "speeds/FieldText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Written {
+    float value;
+    int width, decimals;
+    const char* text;
+};
+
+void PrintTo(const Written& w, std::ostream* os) { *os << w.value << " in " << w.width << '.' << w.decimals; }
+
+class WritingRule : public ::testing::TestWithParam<Written> {};
+
+TEST_P(WritingRule, GivesTheText)
+{
+    const auto& w = GetParam();
+    EXPECT_EQ(FormatFixed(w.value, w.width, w.decimals), w.text) << w.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WritingRule,
+    ::testing::Values(
+        // No leading zero; "0." when there are no decimals.
+        Written{0.5f, 5, 3, ".500"}, Written{-0.25f, 6, 2, "-.25"}, Written{0.0f, 6, 2, ".00"},
+        Written{0.0f, 6, 0, "0."}, Written{1630.25f, 6, 0, "1630."},
+        // A negative value that rounds to zero has no sign.
+        Written{-0.0004f, 5, 3, ".000"}, Written{-0.0f, 6, 2, ".00"}, Written{-0.4f, 6, 0, "0."},
+        // Halves away from zero (0.125 and 2.5 are exact halves in binary).
+        Written{0.125f, 6, 2, ".13"}, Written{-0.125f, 6, 2, "-.13"}, Written{2.5f, 6, 0, "3."},
+        Written{-2.5f, 6, 0, "-3."}, Written{0.0625f, 6, 3, ".063"},
+        // The fields' formats at their start values.
+        Written{1.225f, 6, 4, "1.2250"}, Written{101325.05f, 8, 1, "101325.0"},
+        Written{288.15f, 6, 2, "288.15"}, Written{0.99f, 5, 3, ".990"},
+        // Exactly the width fits; one more character gives asterisks.
+        Written{99999.4f, 6, 0, "99999."}, Written{999999.0f, 6, 0, "******"},
+        Written{104222.6f, 6, 0, "******"}, Written{-9999.4f, 6, 0, "-9999."},
+        Written{-99999.0f, 6, 0, "******"}, Written{999.99f, 6, 2, "999.99"},
+        Written{999.996f, 6, 2, "******"}, Written{9.9996f, 5, 3, "*****"},
+        Written{1e30f, 8, 1, "********"}, Written{NAN, 6, 2, "******"},
+        Written{INFINITY, 5, 3, "*****"}, Written{-INFINITY, 6, 0, "******"}));
+
+TEST(ExponentForm, GivesTheMachLimitText) { EXPECT_EQ(FormatExponent(0.99f), "9.900000E-01"); }
+
+TEST(IntegerForm, IsPlainDigits)
+{
+    EXPECT_EQ(FormatInteger(45000), "45000");
+    EXPECT_EQ(FormatInteger(-1000), "-1000");
+    EXPECT_EQ(FormatInteger(0), "0");
+}
+
+struct ReadCase {
+    const char* text;
+    bool accepted;
+    float value;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class RealReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(RealReading, AcceptsWellFormedNumbersOnly)
+{
+    const auto& c = GetParam();
+    const auto value = ReadReal(c.text);
+    ASSERT_EQ(value.has_value(), c.accepted) << '"' << c.text << '"';
+    if (c.accepted) {
+        EXPECT_EQ(*value, c.value) << '"' << c.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealReading,
+    ::testing::Values(
+        ReadCase{".5", true, 0.5f}, ReadCase{"0.5", true, 0.5f}, ReadCase{"5E-1", true, 0.5f},
+        ReadCase{"5e-1", true, 0.5f}, ReadCase{"5D-1", true, 0.5f}, ReadCase{"5d-1", true, 0.5f},
+        ReadCase{"+.5", true, 0.5f}, ReadCase{"-.5", true, -0.5f}, ReadCase{"5.", true, 5.0f},
+        ReadCase{"250", true, 250.0f}, ReadCase{"1E+2", true, 100.0f}, ReadCase{"9.900000E-01", true, 0.99f},
+        ReadCase{"248.10", true, 248.1f}, ReadCase{"1630.", true, 1630.0f},
+        // Leading blanks are skipped; a blank, comma or slash ends the number.
+        ReadCase{"   7", true, 7.0f}, ReadCase{"\t7", true, 7.0f}, ReadCase{"7 x", true, 7.0f},
+        ReadCase{"7,8", true, 7.0f}, ReadCase{"7/8", true, 7.0f}, ReadCase{"7  ", true, 7.0f},
+        // Too small for single precision reads as zero.
+        ReadCase{"1E-60", true, 0.0f},
+        // Rejected: empty, blank, nothing before the end mark, not a number.
+        ReadCase{"", false, 0}, ReadCase{"   ", false, 0}, ReadCase{",5", false, 0},
+        ReadCase{"/", false, 0}, ReadCase{".", false, 0}, ReadCase{"-", false, 0},
+        ReadCase{"+", false, 0}, ReadCase{"abc", false, 0}, ReadCase{"12a", false, 0},
+        ReadCase{"1.2.3", false, 0}, ReadCase{"E5", false, 0}, ReadCase{"1E", false, 0},
+        ReadCase{"1E+", false, 0}, ReadCase{"1E5.0", false, 0}, ReadCase{"+-1", false, 0},
+        ReadCase{"1-", false, 0}, ReadCase{"0x10", false, 0}, ReadCase{"inf", false, 0},
+        ReadCase{"nan", false, 0}, ReadCase{"******", false, 0}, ReadCase{"*****", false, 0},
+        // Beyond the single-precision range.
+        ReadCase{"1E39", false, 0}, ReadCase{"-1E39", false, 0}, ReadCase{"1E99999999999", false, 0}));
+
+TEST(RealReading, ReadsNoFurtherThanTheTextBuffer)
+{
+    // The first 256 characters are all there is of a field's text.
+    EXPECT_EQ(ReadReal(std::string(255, ' ') + "7"), 7.0f);
+    EXPECT_FALSE(ReadReal(std::string(256, ' ') + "7").has_value());
+}
+
+class IntegerReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IntegerReading, AcceptsAnIntegerWithOptionalSign)
+{
+    const auto& c = GetParam();
+    const auto value = ReadInteger(c.text);
+    ASSERT_EQ(value.has_value(), c.accepted) << '"' << c.text << '"';
+    if (c.accepted) {
+        EXPECT_EQ(*value, static_cast<int>(c.value)) << '"' << c.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerReading,
+    ::testing::Values(ReadCase{"0", true, 0}, ReadCase{"10000", true, 10000}, ReadCase{"-1000", true, -1000},
+                      ReadCase{"+50000", true, 50000}, ReadCase{" 12 34", true, 12}, ReadCase{"12,3", true, 12},
+                      ReadCase{"007", true, 7}, ReadCase{"", false, 0}, ReadCase{"  ", false, 0},
+                      ReadCase{"abc", false, 0}, ReadCase{"1.5", false, 0}, ReadCase{"1E3", false, 0},
+                      ReadCase{"-", false, 0}, ReadCase{"+-5", false, 0}, ReadCase{"--5", false, 0},
+                      ReadCase{"12a", false, 0}, ReadCase{"2147483648", false, 0},
+                      ReadCase{"-2147483649", false, 0}));
+
+TEST(IntegerReading, TakesTheWholeThirtyTwoBitRange)
+{
+    EXPECT_EQ(ReadInteger("2147483647"), 2147483647);
+    EXPECT_EQ(ReadInteger("-2147483648"), -2147483647 - 1);
+}
+
+}  // namespace
