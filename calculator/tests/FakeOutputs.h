@@ -20,7 +20,10 @@ private:
     static std::string Find(const std::map<int, std::string>& values, int valueId)
     {
         const auto found = values.find(valueId);
-        return found == values.end() ? "?" + std::to_string(valueId) : found->second;
+        if (found != values.end()) return found->second;
+        std::string missing = "?";
+        missing += std::to_string(valueId);
+        return missing;
     }
 };
 

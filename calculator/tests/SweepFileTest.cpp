@@ -46,7 +46,9 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         for (const SweepColumn& column : kSweepColumnTable) {
-            outputs.units[column.valueId] = "u" + std::to_string(column.valueId % 100);
+            std::string unit = "u";
+            unit += std::to_string(column.valueId % 100);
+            outputs.units[column.valueId] = unit;
         }
     }
     void TearDown() override { fs::remove_all(folder); }
