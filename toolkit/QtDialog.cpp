@@ -23,12 +23,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,9 +60,29 @@ QString WithoutMnemonic(const QString& text)
     return out;
 }
 
+// An SVG picture drawn straight by the SVG renderer, at the icon's size (its
+// own size when the icon gives none), on a transparent ground: what the image
+// reader's SVG plugin draws, without the reader first looking up and loading
+// the image format plugins, which made a program's first picture cost about a
+// millisecond of its start. Anything else goes to the image reader.
+std::optional<QImage> SvgImageOf(const QByteArray& bytes, const Icon& icon)
+{
+    if (!bytes.left(256).contains("<svg")) return std::nullopt;
+    QSvgRenderer renderer;
+    if (!renderer.load(bytes)) return std::nullopt;
+    const QSize size = icon.width > 0 && icon.height > 0 ? QSize(icon.width, icon.height) : renderer.defaultSize();
+    if (size.isEmpty()) return std::nullopt;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
 QPixmap PixmapOf(const Icon& icon)
 {
     QByteArray bytes(icon.imageData.data(), static_cast<qsizetype>(icon.imageData.size()));
+    if (std::optional<QImage> svg = SvgImageOf(bytes, icon)) return QPixmap::fromImage(*svg);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -157,6 +180,27 @@ public:
 private:
     std::function<bool(QEvent*)> fn_;
 };
+
+// Whether a plain label's text surely fits width pixels, without the text
+// layout behind its size hint (three layouts a label, the larger part of
+// building one). The hint is the width of its laid out line, rounded up: the
+// advance of the text plus at most the overhang of its last glyph, here the
+// largest overhang of any of its letters. Texts with tabs, line breaks or
+// letters beyond the basic plane, and labels with frames or margins, take the hint.
+bool SurelyFits(const QLabel& label, int width)
+{
+    const QString text = label.text();
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || label.frameWidth() != 0 ||
+        label.margin() != 0 || label.indent() > 0 || label.contentsMargins() != QMargins())
+        return false;
+    const QFontMetricsF metrics(label.font());
+    qreal overhang = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate()) return false;
+        overhang = std::max(overhang, -metrics.rightBearing(c));
+    }
+    return std::ceil(metrics.horizontalAdvance(text) + overhang) + 1 <= width;
+}
 
 bool IsValueText(const ControlTemplate& t)
 {
@@ -505,7 +549,8 @@ void QtDialog::BuildControl(Control& c, std::size_t index, const BaseUnits& base
     const PixelRect r = ToPixels(base, t.x, t.y, t.w, t.h);
     if (t.kind == ControlKind::ComboBox) {
         w->setGeometry(r.x, r.y, r.w, std::max(w->sizeHint().height(), ToPixels(base, 0, 0, 0, 12).h));
-    } else if (t.kind == ControlKind::Label && w->sizeHint().width() > r.w) {
+    } else if (t.kind == ControlKind::Label && !SurelyFits(*static_cast<QLabel*>(w), r.w) &&
+               w->sizeHint().width() > r.w) {
         // A stand-in font may be a little wider than the one the layout was drawn
         // with: a label grows away from its aligned side rather than cut its text.
         const int grow = w->sizeHint().width() - r.w;

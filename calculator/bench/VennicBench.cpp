@@ -247,6 +247,8 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    CompareStartUp(25);
+    // Other programs running beside it move single starts by milliseconds;
+    // 51 alternate runs give steadier medians than 25 did.
+    CompareStartUp(51);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Cost of turning a template into a Qt dialog: an empty dialog against one of
-// a calculator's size (about 80 controls, 16 lists), built and first shown.
+// a calculator's size (about 80 controls, 16 lists), built and first shown;
+// sixteen controls of each kind; one SVG picture drawn for a button.
 
 #include "toolkit/QtDialog.h"
 #include "toolkit/Toolkit.h"
@@ -68,6 +69,23 @@ void BM_EmptyDialog(benchmark::State& state) { Build(state, Empty(), false); }
 void BM_CalculatorDialog(benchmark::State& state) { Build(state, Calculator(), false); }
 void BM_EmptyDialogShown(benchmark::State& state) { Build(state, Empty(), true); }
 void BM_CalculatorDialogShown(benchmark::State& state) { Build(state, Calculator(), true); }
+
+// One 32-pixel SVG picture (stripes, an ellipse, a curve)
+// drawn for a button, as a program sets its pictures at start.
+void BM_PictureButton(benchmark::State& state)
+{
+    DialogTemplate t = Empty();
+    t.controls.push_back({1039, ControlKind::PushButton, "", Style::None, 224, 132, 24, 19});
+    auto dialog = CreateDialog(t);
+    const Icon picture{"<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>"
+                       "<rect width='32' height='32' fill='#b22234'/><rect y='5' width='32' height='5' fill='#fff'/>"
+                       "<rect y='15' width='32' height='5' fill='#fff'/><rect width='14' height='15' fill='#3c3b6e'/>"
+                       "<ellipse cx='24' cy='24' rx='7' ry='5' fill='#eee' stroke='#333'/>"
+                       "<path d='M2 30 Q16 18 30 30' stroke='#000' fill='none'/></svg>",
+                       32, 32};
+    for (auto _ : state) dialog->SetControlIcon(1039, picture);
+}
+BENCHMARK(BM_PictureButton)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_EmptyDialog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculatorDialog)->Unit(benchmark::kMicrosecond);

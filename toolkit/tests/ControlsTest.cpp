@@ -8,8 +8,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,6 +232,42 @@ TEST_F(ControlsTest, ButtonsTakeCaptionsAndPictures)
     EXPECT_EQ(Widget<QPushButton>(1039)->accessibleName(), "English units");
     dialog->SetWindowIcon(Icon{kSquare, 32, 32});
     EXPECT_FALSE(WindowOf(*dialog)->windowIcon().isNull());
+}
+
+// Pictures are drawn pixel for pixel as Qt's image reader draws the same file:
+// scaled to the size asked for (its own size when none is asked), a shape of
+// another aspect stretched to fill it, a file that is no SVG read as before.
+TEST(Pictures, LookAsTheImageReaderDrawsThem)
+{
+    driver::EnsureApplication();
+    const std::string circles =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='12' viewBox='0 0 40 24'>"
+        "<ellipse cx='20' cy='12' rx='18' ry='10' fill='#e8e8f0' stroke='#305080' stroke-width='2'/>"
+        "<path d='M4 20 L36 4' stroke='red' stroke-opacity='0.5' stroke-width='3'/></svg>";
+    const std::string xpm =
+        "/* XPM */\nstatic const char* dot[] = {\"3 2 2 1\", \". c #ff0000\", \"# c None\", \".#.\", \"#.#\"};\n";
+    const struct {
+        std::string data;
+        int w, h;
+    } cases[] = {{kSquare, 32, 32}, {kSquare, 0, 0}, {circles, 32, 32}, {circles, 24, 17}, {circles, 0, 0}, {xpm, 3, 2}};
+    const DialogTemplate t{300, "Pictures", 60, 40, "MS Sans Serif", 8, DialogStyle::None,
+                           {{1, ControlKind::Picture, "", Style::None, 5, 5, 30, 30}}};
+    for (const auto& c : cases) {
+        std::unique_ptr<Dialog> dialog = CreateDialog(t);
+        dialog->SetControlIcon(1, Icon{c.data, c.w, c.h});
+        const QImage shown = qobject_cast<QLabel*>(WidgetOf(*dialog, 1))->pixmap().toImage();
+
+        QByteArray bytes = QByteArray::fromStdString(c.data);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        if (c.w > 0) reader.setScaledSize(QSize(c.w, c.h));
+        const QImage expected = reader.read();
+        ASSERT_FALSE(expected.isNull()) << c.data;
+        EXPECT_EQ(shown.size(), expected.size()) << c.data << " " << c.w;
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
+            << c.data << " " << c.w;
+    }
 }
 
 TEST_F(ControlsTest, SliderPositionsOutsideShowAtTheNearestEnd)

@@ -79,6 +79,32 @@ TEST_F(DialogTest, TemplateBecomesWidgetsInDialogUnits)
     EXPECT_EQ(Widget<QLineEdit>(12)->geometry(), QRect(edit.x, edit.y, edit.w, edit.h));
 }
 
+// A label keeps its rectangle while its text fits and grows away from its
+// aligned side by exactly what the text needs when it doesn't; tried at every
+// width around each text's own, for texts that end in a glyph reaching past
+// its advance ("f") and one with a shortcut mark.
+TEST(DialogLabels, GrowAwayFromTheirAlignedSideExactlyAsFarAsTheirTextNeeds)
+{
+    driver::EnsureApplication();
+    for (const char* text : {"Static Pressure", "Height/ft:", "Mach No.", "Wolf", "Vf", "&Name", "W", "Static"}) {
+        for (unsigned align : {Style::None, Style::AlignRight, Style::AlignCenter}) {
+            DialogTemplate t{202, "Labels", 200, 400, "MS Sans Serif", 8, DialogStyle::SystemMenu, {}};
+            // Left edges a unit apart round differently, so every pixel width turns up.
+            for (int w = 1; w <= 70; ++w)
+                t.controls.push_back({1000 + w, ControlKind::Label, text, align, 90 + w % 4, 5 * w, w, 8});
+            std::unique_ptr<Dialog> dialog = CreateDialog(t);
+            const BaseUnits base = BaseUnitsOf(WindowOf(*dialog)->font());
+            for (int w = 1; w <= 70; ++w) {
+                auto* label = qobject_cast<QLabel*>(WidgetOf(*dialog, 1000 + w));
+                const PixelRect r = ToPixels(base, 90 + w % 4, 5 * w, w, 8);
+                const int grow = std::max(0, label->sizeHint().width() - r.w);
+                const int x = align == Style::AlignRight ? r.x - grow : align == Style::AlignCenter ? r.x - grow / 2 : r.x;
+                EXPECT_EQ(label->geometry(), QRect(x, r.y, r.w + grow, r.h)) << text << " " << w << " " << align;
+            }
+        }
+    }
+}
+
 TEST_F(DialogTest, FocusMovesInTemplateOrderOverTabStopsOnly)
 {
     Widget<QLineEdit>(12)->setFocus();
