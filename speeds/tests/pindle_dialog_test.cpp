@@ -7,6 +7,7 @@
 #include "speeds/FieldText.h"
 #include "speeds/PindleProgram.h"
 #include "speeds/SpeedsDialog.h"
+#include "speeds/atmos.h"
 #include "speeds/ktsmps.h"
 #include "speeds/speeds.h"
 
@@ -472,6 +473,14 @@ TEST_F(PindleProgram, MissingDialogIsReportedInTheTextOutput)
     SpeedsDialog speeds;
     speeds.run_dialog([&frame](int id) { return frame.LoadDialog({}, id); });
     EXPECT_EQ(frame.StandardOutput().Text(), "error: resource not found\n");
+}
+
+TEST_F(PindleProgram, RoutinesWriteTheirLinesIntoTheFrame)
+{
+    toolkit::FrameWindow frame("pindle", 0, 0, 200, 150);
+    float T = 0, rho = 0, p = 0, a = 0;
+    atmos(65617, T, rho, p, a);
+    EXPECT_EQ(frame.StandardOutput().Text(), "Error in height range!\n");
 }
 
 }  // namespace
