@@ -223,6 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"HeldSpeedAtTheLimitedHeight",
               {{casEdit, "250"}, {heightEdit, "50000"}},
               {{heightEdit, "45000"}, {tasEdit, "522.57"}, {machEdit, ".911"}}},
+        // Results beyond the single-precision range show as asterisks.
+        Entry{"KcasBeyondTheSingleRange",
+              {{casEdit, "1E20"}},
+              {{machEdit, "*****"}, {easEdit, "******"}, {tasEdit, "******"}, {qcEdit, "******"},
+               {qincEdit, "******"}, {casEdit, "1E20"}}},
         // A Mach number typed above 0.99 is limited whatever else was typed.
         Entry{"MachAboveTheLimitAt10000",
               {{heightEdit, "10000"}, {machEdit, "2"}},
