@@ -145,6 +145,10 @@ TEST_F(PindleDialog, ShowsEveryControlOfTheTemplate)
     ASSERT_NE(Radio(holdMach), nullptr);
     ASSERT_NE(Radio(holdCas), nullptr);
     EXPECT_TRUE(Radio(holdMach)->text().isEmpty());
+    EXPECT_TRUE(Radio(holdCas)->text().isEmpty());
+    // Without a text, the pointer resting on a selector tells what it holds.
+    EXPECT_EQ(Radio(holdMach)->toolTip().toStdString(), "Hold Ma when the height changes");
+    EXPECT_EQ(Radio(holdCas)->toolTip().toStdString(), "Hold KCAS when the height changes");
 }
 
 TEST_F(PindleDialog, TabVisitsTheEditsAndExitInCreationOrder)
