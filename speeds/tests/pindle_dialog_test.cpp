@@ -464,16 +464,28 @@ TEST_F(PindleProgram, ExitEndsTheDialogOverTheFrame)
     EXPECT_EQ(Frame(), nullptr);  // closed without a question
 }
 
-TEST_F(PindleProgram, EnterInAFieldEndsTheDialog)
+TEST_F(PindleProgram, EnterEndsTheDialogFromEveryFieldAndSelector)
 {
-    auto answered = toolkit::driver::WhenModal([&](QWidget* modal) {
-        auto* edit = modal->findChildren<QLineEdit*>().value(0);
-        ASSERT_NE(edit, nullptr);
-        QTest::keyClicks(edit, "5");
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    RunPindle();
-    EXPECT_TRUE(*answered);
+    // Each edit, read-only or not, after a keystroke in it, and each hold
+    // selector after a click on it.
+    for (int i = 0; i < 13; ++i) {
+        auto answered = toolkit::driver::WhenModal([&](QWidget* modal) {
+            const auto edits = modal->findChildren<QLineEdit*>();
+            const auto radios = modal->findChildren<QRadioButton*>();
+            ASSERT_EQ(edits.size() + radios.size(), 13);
+            QWidget* target = i < edits.size() ? static_cast<QWidget*>(edits[i]) : radios[i - edits.size()];
+            if (i < edits.size()) {
+                target->setFocus();
+                QTest::keyClicks(target, "5");
+            } else {
+                QTest::mouseClick(target, Qt::LeftButton);
+            }
+            QTest::keyClick(target, Qt::Key_Return);
+            EXPECT_FALSE(modal->isVisible()) << i << ' ' << target->metaObject()->className();
+        });
+        RunPindle();
+        EXPECT_TRUE(*answered) << i;
+    }
 }
 
 TEST_F(PindleProgram, MissingDialogIsReportedInTheTextOutput)
