@@ -27,7 +27,8 @@ const std::vector<toolkit::DialogTemplate>& PindleDialogs()
 {
     // 253 x 174 dialog units, 8-point MS Sans Serif; Escape and the close box
     // do nothing, Exit (the default button) or Enter ends the dialog. The
-    // controls in creation order, which is also the Tab order.
+    // controls in creation order, which is also the Tab order. The hold
+    // selectors have no text of their own; their tool tips say what they do.
     static const std::vector<toolkit::DialogTemplate> table{{
         dialog, "Atmosphere and speeds", 253, 174, "MS Sans Serif", 8,
         DialogStyle::SystemMenu | DialogStyle::NoCancel, {
@@ -58,8 +59,10 @@ const std::vector<toolkit::DialogTemplate>& PindleDialogs()
         {qcEdit,           Edit,       "",                              Style::None,           190, 120,  40,  12},
         {qincLabel,        Label,      "q_inc:",                        Right,                 166, 135,  19,   8},
         {qincEdit,         Edit,       "",                              ReadOnly,              190, 135,  40,  12},
-        {holdMach,         Radio,      "",                              Style::Group,          233,  62,   8,   8, "Hold Ma"},
-        {holdCas,          Radio,      "",                              Style::None,           233, 107,   8,   8, "Hold KCAS"},
+        {holdMach,         Radio,      "",                              Style::Group,          233,  62,   8,   8, "Hold Ma",
+            "Hold Ma when the height changes"},
+        {holdCas,          Radio,      "",                              Style::None,           233, 107,   8,   8, "Hold KCAS",
+            "Hold KCAS when the height changes"},
         {footLabel,        Label,      "(1 ft = 0.3048 m)",             Left,                   10, 155,  46,   8},
     }}};
     return table;

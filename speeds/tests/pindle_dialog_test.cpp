@@ -7,6 +7,7 @@
 #include "speeds/FieldText.h"
 #include "speeds/PindleProgram.h"
 #include "speeds/SpeedsDialog.h"
+#include "speeds/atmos.h"
 #include "speeds/ktsmps.h"
 #include "speeds/speeds.h"
 
@@ -144,6 +145,10 @@ TEST_F(PindleDialog, ShowsEveryControlOfTheTemplate)
     ASSERT_NE(Radio(holdMach), nullptr);
     ASSERT_NE(Radio(holdCas), nullptr);
     EXPECT_TRUE(Radio(holdMach)->text().isEmpty());
+    EXPECT_TRUE(Radio(holdCas)->text().isEmpty());
+    // Without a text, the pointer resting on a selector tells what it holds.
+    EXPECT_EQ(Radio(holdMach)->toolTip().toStdString(), "Hold Ma when the height changes");
+    EXPECT_EQ(Radio(holdCas)->toolTip().toStdString(), "Hold KCAS when the height changes");
 }
 
 TEST_F(PindleDialog, TabVisitsTheEditsAndExitInCreationOrder)
@@ -222,6 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"HeldSpeedAtTheLimitedHeight",
               {{casEdit, "250"}, {heightEdit, "50000"}},
               {{heightEdit, "45000"}, {tasEdit, "522.57"}, {machEdit, ".911"}}},
+        // Results beyond the single-precision range show as asterisks.
+        Entry{"KcasBeyondTheSingleRange",
+              {{casEdit, "1E20"}},
+              {{machEdit, "*****"}, {easEdit, "******"}, {tasEdit, "******"}, {qcEdit, "******"},
+               {qincEdit, "******"}, {casEdit, "1E20"}}},
         // A Mach number typed above 0.99 is limited whatever else was typed.
         Entry{"MachAboveTheLimitAt10000",
               {{heightEdit, "10000"}, {machEdit, "2"}},
@@ -454,16 +464,28 @@ TEST_F(PindleProgram, ExitEndsTheDialogOverTheFrame)
     EXPECT_EQ(Frame(), nullptr);  // closed without a question
 }
 
-TEST_F(PindleProgram, EnterInAFieldEndsTheDialog)
+TEST_F(PindleProgram, EnterEndsTheDialogFromEveryFieldAndSelector)
 {
-    auto answered = toolkit::driver::WhenModal([&](QWidget* modal) {
-        auto* edit = modal->findChildren<QLineEdit*>().value(0);
-        ASSERT_NE(edit, nullptr);
-        QTest::keyClicks(edit, "5");
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    RunPindle();
-    EXPECT_TRUE(*answered);
+    // Each edit, read-only or not, after a keystroke in it, and each hold
+    // selector after a click on it.
+    for (int i = 0; i < 13; ++i) {
+        auto answered = toolkit::driver::WhenModal([&](QWidget* modal) {
+            const auto edits = modal->findChildren<QLineEdit*>();
+            const auto radios = modal->findChildren<QRadioButton*>();
+            ASSERT_EQ(edits.size() + radios.size(), 13);
+            QWidget* target = i < edits.size() ? static_cast<QWidget*>(edits[i]) : radios[i - edits.size()];
+            if (i < edits.size()) {
+                target->setFocus();
+                QTest::keyClicks(target, "5");
+            } else {
+                QTest::mouseClick(target, Qt::LeftButton);
+            }
+            QTest::keyClick(target, Qt::Key_Return);
+            EXPECT_FALSE(modal->isVisible()) << i << ' ' << target->metaObject()->className();
+        });
+        RunPindle();
+        EXPECT_TRUE(*answered) << i;
+    }
 }
 
 TEST_F(PindleProgram, MissingDialogIsReportedInTheTextOutput)
@@ -472,6 +494,14 @@ TEST_F(PindleProgram, MissingDialogIsReportedInTheTextOutput)
     SpeedsDialog speeds;
     speeds.run_dialog([&frame](int id) { return frame.LoadDialog({}, id); });
     EXPECT_EQ(frame.StandardOutput().Text(), "error: resource not found\n");
+}
+
+TEST_F(PindleProgram, RoutinesWriteTheirLinesIntoTheFrame)
+{
+    toolkit::FrameWindow frame("pindle", 0, 0, 200, 150);
+    float T = 0, rho = 0, p = 0, a = 0;
+    atmos(65617, T, rho, p, a);
+    EXPECT_EQ(frame.StandardOutput().Text(), "Error in height range!\n");
 }
 
 }  // namespace

@@ -76,6 +76,21 @@ TEST(Atmos, AboveTheRangeGivesOnesAndTheErrorLine)
     EXPECT_EQ(a, 1.0f);
 }
 
+TEST(Atmos, UpperLayerSpeedOfSoundIsOneValueAtEveryHeight)
+{
+    // sqrt(87066.05f) = 295.0695628 in double; stored, it is the float
+    // 295.069549560546875, which prints 295.0695 to four decimals (the
+    // figure 295.0696 is the root before it is stored). The next float up,
+    // 295.069580078125, would need a radicand of at least 87066.04808, more
+    // than the single-precision 87066.05 (87066.046875) or any product of
+    // 1.4, 287.053 and 216.65 in single precision gives.
+    for (int h : {36090, 45000, 65616}) {
+        float T = 0, rho = 0, p = 0, a = 0;
+        atmos(h, T, rho, p, a);
+        EXPECT_EQ(a, 295.06955f) << h << " ft";
+    }
+}
+
 TEST(Ktsmps, RoundTripMovesTheSeventhDigit)
 {
     float a = 100, b = 1, c = 0;
@@ -142,14 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpeedsQc, NegativeImpactPressureHasNoRealSolution)
 {
-    SpeedSet s{1, 1, 1, 1, -2000.0f, 1};
-    speeds_qc(0, s.ma, s.eas, s.tas, s.cas, s.qc, s.qinc);
-    EXPECT_EQ(s.qc, -2000.0f);
-    EXPECT_TRUE(std::isnan(s.ma));
-    EXPECT_TRUE(std::isnan(s.eas));
-    EXPECT_TRUE(std::isnan(s.tas));
-    EXPECT_TRUE(std::isnan(s.cas));
-    EXPECT_TRUE(std::isnan(s.qinc));
+    // Above -p the roots get a negative argument; below -p (and below
+    // -101325 Pa in the CAS formula) the powers get a negative base.
+    for (float qc : {-2000.0f, -200000.0f}) {
+        SpeedSet s{1, 1, 1, 1, qc, 1};
+        speeds_qc(0, s.ma, s.eas, s.tas, s.cas, s.qc, s.qinc);
+        EXPECT_EQ(s.qc, qc);
+        EXPECT_TRUE(std::isnan(s.ma)) << qc;
+        EXPECT_TRUE(std::isnan(s.eas)) << qc;
+        EXPECT_TRUE(std::isnan(s.tas)) << qc;
+        EXPECT_TRUE(std::isnan(s.cas)) << qc;
+        EXPECT_TRUE(std::isnan(s.qinc)) << qc;
+    }
 }
 
 }  // namespace
