@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -100,6 +101,45 @@ private:
     std::string text_;
 };
 
+// The position and size a program gives are those of the whole window, its
+// frame included. The frame's size is known only once the window shows, and on
+// some desktops only after the window manager has framed it, a little later:
+// the inner area is made smaller by the frame's size as soon as it is known,
+// once, and the frame's top-left corner put back where it was asked for.
+class FramePlacement final : public QObject {
+public:
+    FramePlacement(QWidget& window, QRect whole) : QObject(&window), window_(window), whole_(whole)
+    {
+        window_.installEventFilter(this);
+    }
+
+    // Fits the frame to the rectangle once its size is known; true when done.
+    bool Fit()
+    {
+        if (done_) return true;
+        const QSize frame = window_.frameGeometry().size() - window_.size();
+        if (frame == QSize(0, 0)) return false;  // not known yet, or a window without a frame
+        done_ = true;
+        window_.resize(std::max(1, whole_.width() - frame.width()), std::max(1, whole_.height() - frame.height()));
+        window_.move(whole_.topLeft());
+        window_.removeEventFilter(this);
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            Fit();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QRect whole_;
+    bool done_ = false;
+};
+
 }  // namespace
 
 struct FrameWindow::Impl {
@@ -123,7 +163,9 @@ FrameWindow::FrameWindow(const std::string& title, int x, int y, int width, int 
     w.move(x, y);
     w.resize(width, height);
     impl_->output = std::make_unique<CapturedOutput>(impl_->view);
+    auto* placement = new FramePlacement(w, QRect(x, y, width, height));  // the window owns it
     w.show();
+    placement->Fit();
 }
 
 FrameWindow::~FrameWindow()

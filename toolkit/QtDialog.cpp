@@ -266,7 +266,30 @@ struct Control {
     // Scroll bars: range and the stored position, which may lie outside it.
     int minimum = 0, maximum = 100;
     long long stored = 0;
+    // Labels: the rectangle a text that fits takes, pixels (the template's,
+    // or where the program's view code has put the label since), and the one
+    // the label was last given for its text.
+    QRect base = {}, fitted = {};
 };
+
+// A stand-in font may be a little wider than the one the layout was drawn
+// with, and a program may show a longer text than the template's: a label
+// whose text doesn't fit its rectangle grows away from its aligned side
+// rather than cut the text, and is back in that rectangle once its text fits
+// again.
+void FitLabel(Control& c)
+{
+    auto* label = static_cast<QLabel*>(c.widget);
+    if (label->geometry() != c.fitted) c.base = label->geometry();  // moved by the program
+    const QRect& r = c.base;
+    int grow = 0;
+    if (!SurelyFits(*label, r.width())) grow = std::max(0, label->sizeHint().width() - r.width());
+    int x = r.x();
+    if (c.t.style & Style::AlignRight) x -= grow;
+    else if (c.t.style & Style::AlignCenter) x -= grow / 2;
+    c.fitted = QRect(std::max(0, x), r.y(), r.width() + grow, r.height());
+    if (label->geometry() != c.fitted) label->setGeometry(c.fitted);
+}
 
 enum class Binding { Text, ListText, Number };
 
@@ -549,15 +572,9 @@ void QtDialog::BuildControl(Control& c, std::size_t index, const BaseUnits& base
     const PixelRect r = ToPixels(base, t.x, t.y, t.w, t.h);
     if (t.kind == ControlKind::ComboBox) {
         w->setGeometry(r.x, r.y, r.w, std::max(w->sizeHint().height(), ToPixels(base, 0, 0, 0, 12).h));
-    } else if (t.kind == ControlKind::Label && !SurelyFits(*static_cast<QLabel*>(w), r.w) &&
-               w->sizeHint().width() > r.w) {
-        // A stand-in font may be a little wider than the one the layout was drawn
-        // with: a label grows away from its aligned side rather than cut its text.
-        const int grow = w->sizeHint().width() - r.w;
-        int x = r.x;
-        if (t.style & Style::AlignRight) x -= grow;
-        else if (t.style & Style::AlignCenter) x -= grow / 2;
-        w->setGeometry(std::max(0, x), r.y, r.w + grow, r.h);
+    } else if (t.kind == ControlKind::Label) {
+        w->setGeometry(r.x, r.y, r.w, r.h);
+        FitLabel(c);
     } else {
         w->setGeometry(r.x, r.y, r.w, r.h);
     }
@@ -829,6 +846,7 @@ void QtDialog::Apply(Control& c)
             edit->setCursorPosition(0);
         } else if (auto* label = qobject_cast<QLabel*>(c.widget)) {
             label->setText(text);
+            if (c.t.kind == ControlKind::Label) FitLabel(c);
         } else if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
             button->setText(text);
         } else if (auto* box = qobject_cast<QGroupBox*>(c.widget)) {

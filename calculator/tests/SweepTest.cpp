@@ -413,6 +413,12 @@ TEST_F(SweepTest, Screenshots)
             // A notice from leaving an entry while the step was still zero.
             EXPECT_TRUE(modal->grab().save(folderName + "/sweep-dialog.png"));
         });
+        // The longest unit names in the dialog's unit texts.
+        PickByKeyboard(IDC_ALTITUDE_KIND, "Density");
+        PickByKeyboard(IDC_ALTITUDE_UNITS, "Slugs/ft3");
+        Sweep("0.001", "0.002", "0.0005", false, [&](QWidget* modal) {
+            EXPECT_TRUE(modal->grab().save(folderName + "/sweep-dialog-slugs.png"));
+        });
     });
 }
 

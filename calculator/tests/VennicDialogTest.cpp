@@ -533,7 +533,14 @@ TEST_F(VennicDialogTest, Screenshot)
         PressEnter();
         Click(IDC_AVIATION_UNITS);
         QApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(path)));
+        const QString file = QString::fromLocal8Bit(path);
+        EXPECT_TRUE(window->grab().save(file));
+        // The English set beside it: its unit names are the longest.
+        Click(IDC_ENGLISH_UNITS);
+        QApplication::processEvents();
+        QString english = file;
+        english.insert(english.endsWith(QLatin1String(".png")) ? english.size() - 4 : english.size(), "-english");
+        EXPECT_TRUE(window->grab().save(english));
     });
 }
 

@@ -25,23 +25,34 @@ namespace {
 
 QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
 
+// How long a window that has shown may stay inactive before it is answered
+// all the same: the window system activates a new window a little after it
+// shows, later still on a busy machine, and keys sent before then reach no
+// one. Generous, as only a window that never becomes active waits this long.
+constexpr qint64 kActivationBoundMs = 5000;
+
 // Polls every few milliseconds for a window that find returns and that wasn't
-// there at the start.
-std::shared_ptr<bool> WhenWindow(std::function<QWidget*()> find, std::function<void(QWidget*)> answer, int timeoutMs)
+// there at the start; with active, answers it only once it is the active
+// window (or has waited kActivationBoundMs for that).
+std::shared_ptr<bool> WhenWindow(std::function<QWidget*()> find, std::function<void(QWidget*)> answer, int timeoutMs,
+                                 bool active)
 {
     auto answered = std::make_shared<bool>(false);
     QPointer<QWidget> before = find();
     auto* timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
+    auto shown = std::make_shared<QElapsedTimer>();  // since the window was first seen
     clock->start();
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget* now = find();
-        if (now && now != before && now->isVisible()) {
+        const bool found = now && now != before && now->isVisible();
+        if (found && !shown->isValid()) shown->start();
+        if (found && (!active || now->isActiveWindow() || shown->elapsed() > kActivationBoundMs)) {
             timer->stop();
             timer->deleteLater();
             *answered = true;
             answer(now);
-        } else if (clock->elapsed() > timeoutMs) {
+        } else if (!found && clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
         }
@@ -108,13 +119,14 @@ void EnsureApplication(const char* name)
 
 std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs)
 {
-    return WhenWindow([] { return QApplication::activeModalWidget(); }, std::move(answer), timeoutMs);
+    return WhenWindow([] { return QApplication::activeModalWidget(); }, std::move(answer), timeoutMs, true);
 }
 
 std::shared_ptr<bool> WhenPopup(std::function<void(QMenu*)> answer, int timeoutMs)
 {
     return WhenWindow([] { return QApplication::activePopupWidget(); },
-                      [answer = std::move(answer)](QWidget* w) { answer(qobject_cast<QMenu*>(w)); }, timeoutMs);
+                      [answer = std::move(answer)](QWidget* w) { answer(qobject_cast<QMenu*>(w)); }, timeoutMs,
+                      false);
 }
 
 bool TriggerMenuEntry(QMenu* menu, const QString& text)

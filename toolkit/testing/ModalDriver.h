@@ -24,7 +24,9 @@ namespace toolkit::driver {
 void EnsureApplication(const char* name = "Toolkit test");
 
 // Waits (from a timer, up to timeoutMs) for a modal window other than the one
-// active now, then calls answer with it. The flag turns true once answered.
+// active now, then, once the window system has made it the active window (keys
+// sent before then reach no one), calls answer with it. The flag turns true
+// once answered.
 std::shared_ptr<bool> WhenModal(std::function<void(QWidget*)> answer, int timeoutMs = 10000);
 // The same for a pop-up menu.
 std::shared_ptr<bool> WhenPopup(std::function<void(QMenu*)> answer, int timeoutMs = 10000);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,62 @@ TEST(DialogLabels, GrowAwayFromTheirAlignedSideExactlyAsFarAsTheirTextNeeds)
             }
         }
     }
+}
+
+// A text the program gives a label later follows the same rule: the label
+// grows away from its aligned side until the whole text shows, whether set
+// directly or through data exchange, and is back in its template rectangle
+// once a text fits again.
+TEST(DialogLabels, GrowForALongerTextSetLaterAndShrinkBackWhenItFits)
+{
+    driver::EnsureApplication();
+    const DialogTemplate t{204, "Units", 200, 60, "MS Sans Serif", 8, DialogStyle::SystemMenu,
+                           {
+                               {1049, ControlKind::Label, "", Style::None, 70, 6, 26, 8},
+                               {1050, ControlKind::Label, "", Style::AlignRight, 70, 20, 26, 8},
+                               {1051, ControlKind::Label, "ft", Style::AlignCenter, 70, 34, 26, 8},
+                           }};
+    std::unique_ptr<Dialog> dialog = CreateDialog(t);
+    QDialog* window = WindowOf(*dialog);
+    window->show();
+    const BaseUnits base = BaseUnitsOf(window->font());
+    std::string bound = "Slugs/ft3 (sea level)";
+    dialog->BindText(1050, bound);
+    dialog->UpdateData(false);
+    dialog->SetText(1049, "Pounds/Square Foot");
+    dialog->SetText(1051, "Kilometres/Hour");
+    for (int id : {1049, 1050, 1051}) {
+        auto* label = qobject_cast<QLabel*>(WidgetOf(*dialog, id));
+        const ControlTemplate& ct = t.controls[static_cast<std::size_t>(id - 1049)];
+        const PixelRect r = ToPixels(base, ct.x, ct.y, ct.w, ct.h);
+        const QRect g = label->geometry();
+        EXPECT_GE(g.width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << id;
+        EXPECT_GT(g.width(), r.w) << id;
+        EXPECT_EQ(g.top(), r.y) << id;
+        EXPECT_EQ(g.height(), r.h) << id;
+        if (ct.style == Style::None) {
+            EXPECT_EQ(g.left(), r.x);
+        } else if (ct.style == Style::AlignRight) {
+            EXPECT_EQ(g.right(), r.x + r.w - 1);
+        } else {
+            EXPECT_LE(std::abs(g.center().x() - QRect(r.x, r.y, r.w, r.h).center().x()), 1);
+        }
+
+        dialog->SetText(id, "ft");
+        EXPECT_EQ(label->geometry(), QRect(r.x, r.y, r.w, r.h)) << id;
+    }
+
+    // Where a program's view code has put a label since is its rectangle from then on.
+    QWidget* moved = WidgetOf(*dialog, 1049);
+    const QRect placed = moved->geometry().adjusted(-6, -2, 0, 2);
+    moved->setGeometry(placed);
+    dialog->SetText(1049, "Pounds/Square Foot");
+    EXPECT_EQ(moved->x(), placed.x());
+    EXPECT_EQ(moved->y(), placed.y());
+    EXPECT_EQ(moved->height(), placed.height());
+    EXPECT_GT(moved->width(), placed.width());
+    dialog->SetText(1049, "ft");
+    EXPECT_EQ(moved->geometry(), placed);
 }
 
 TEST_F(DialogTest, FocusMovesInTemplateOrderOverTabStopsOnly)

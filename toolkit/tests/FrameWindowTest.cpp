@@ -5,6 +5,7 @@
 #include "toolkit/QtDialog.h"
 #include "toolkit/testing/ModalDriver.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 
@@ -25,6 +26,28 @@ TEST(FrameWindow, StandardOutputAppearsInItsTextWindow)
     std::puts("error: resource not found");
     frame.StandardOutput().WriteLine("third");
     EXPECT_EQ(frame.StandardOutput().Text(), "Error in height range!\nerror: resource not found\nthird\n");
+}
+
+// The position and size given are those of the whole window, its frame
+// included, wherever the platform reports frames.
+TEST(FrameWindow, PositionAndSizeAreThoseOfTheWholeWindow)
+{
+    driver::EnsureApplication();
+    QRect whole, inner;
+    bool exposed = false;
+    {
+        // Checked once the frame has given the standard output back, where failures are printed.
+        FrameWindow frame("Frame of 200 by 150", 0, 0, 200, 150);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowTitle() != "Frame of 200 by 150") continue;
+            exposed = QTest::qWaitForWindowExposed(w);
+            whole = w->frameGeometry();
+            inner = w->geometry();
+        }
+    }
+    EXPECT_TRUE(exposed);
+    EXPECT_EQ(whole, QRect(0, 0, 200, 150));
+    EXPECT_TRUE(whole.contains(inner)) << inner.x() << "," << inner.y() << " " << inner.width() << "x" << inner.height();
 }
 
 TEST(FrameWindow, LinesPrintedByAHandlerShowWhenItReturns)

@@ -86,6 +86,22 @@ TEST_F(ServicesTest, OkReadsTheControlsFirstAndARefusedNumberKeepsTheDialogOpen)
     EXPECT_TRUE(*cancelled);
 }
 
+// A test's answer comes once the window system has made the modal window the
+// active one, so that keys it sends reach the window (the window menu's key
+// among them), however late the activation comes on a busy machine.
+TEST_F(ServicesTest, AModalWindowIsAnsweredOnceItIsActive)
+{
+    auto dialog = CreateDialog(kSweep);
+    bool activeWhenAnswered = false;
+    auto answered = driver::WhenModal([&](QWidget* window) {
+        activeWhenAnswered = window->isActiveWindow() && QApplication::activeWindow() == window;
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog->DoModal(), IdCancel);
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(activeWhenAnswered);
+}
+
 TEST_F(ServicesTest, ADialogOpenedByAnotherIsModalOverIt)
 {
     auto main = CreateDialog(kSweep);
