@@ -460,7 +460,7 @@ TEST_F(PindleProgram, ExitEndsTheDialogOverTheFrame)
     });
     RunPindle();
     EXPECT_TRUE(*answered);
-    EXPECT_EQ(frame.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(frame, QRect(0, 0, 200, 150));  // the whole window, frame included
     EXPECT_EQ(Frame(), nullptr);  // closed without a question
 }
 
