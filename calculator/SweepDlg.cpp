@@ -2,8 +2,9 @@
 #include "calculator/SweepDlg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "toolkit/api/NumberText.h"
 
 extern const char kSweepDlgRevision[] =
     "%Z% Vennic QK0002:22 SweepDlg.cpp $Revision: 1.3 $";
@@ -13,30 +14,6 @@ namespace vennic {
 using toolkit::ControlKind;
 namespace Style = toolkit::Style;
 using namespace sweepdlg;
-
-namespace {
-
-// Whether the toolkit's number exchange takes text: blanks around an optional
-// plus sign and a finite decimal number.
-bool ReadsAsNumber(const std::string& text)
-{
-    std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return false;
-    }
-    const std::size_t end = text.find_last_not_of(" \t") + 1;
-    if (text[begin] == '+') {
-        ++begin;
-    }
-    if (begin >= end || text[begin] == '+') {
-        return false;
-    }
-    double value = 0;
-    const auto [last, error] = std::from_chars(text.data() + begin, text.data() + end, value);
-    return error == std::errc() && last == text.data() + end && std::isfinite(value);
-}
-
-}  // namespace
 
 // Positions and sizes in dialog units, controls in creation (and Tab) order.
 const toolkit::DialogTemplate kSweepDialogTemplate{
@@ -138,7 +115,7 @@ void SweepDlg::OnEntryLeft()
     // An entry that is no number yet is left alone: "Start" says so. Asking on
     // every move of the focus would stop even "Cancel" from being clicked.
     for (const int entry : {kStartValue, kStopValue, kStepValue}) {
-        if (!ReadsAsNumber(dialog->GetText(entry))) {
+        if (!toolkit::ParseNumber(dialog->GetText(entry))) {
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "toolkit/QtComboBox.h"
 #include "toolkit/SpinCount.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/api/NumberText.h"
 
 #include <QAbstractSpinBox>
 #include <QBuffer>
@@ -226,19 +227,6 @@ std::string FormatShortest(double value)
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     return std::string(buf, r.ptr);
-}
-
-std::optional<double> ParseNumber(const std::string& text)
-{
-    std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos) return std::nullopt;
-    std::size_t e = text.find_last_not_of(" \t") + 1;
-    if (text[b] == '+') ++b;
-    if (b >= e || text[b] == '+') return std::nullopt;
-    double value = 0;
-    const auto r = std::from_chars(text.data() + b, text.data() + e, value);
-    if (r.ec != std::errc() || r.ptr != text.data() + e || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 std::function<void(const std::string&)>& MessageBoxSeam()

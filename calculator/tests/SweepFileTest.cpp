@@ -3,7 +3,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <fcntl.h>
@@ -18,20 +17,13 @@
 #include "calculator/StoredValues.h"
 #include "calculator/SweepFileSave.h"
 #include "calculator/tests/FakeOutputs.h"
+#include "utilities/tests/FreshFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using namespace vennic;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteAll(const fs::path& path, const std::string& text)
 {
@@ -42,9 +34,8 @@ class SweepFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "sweepfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        MakeFreshFolder("sweepfile", folder);
+        if (HasFatalFailure()) return;
         for (const SweepColumn& column : kSweepColumnTable) {
             std::string unit = "u";
             unit += std::to_string(column.valueId % 100);
@@ -88,7 +79,7 @@ TEST_F(SweepFile, NewFileHoldsTitlesUnitsAndRowsWithLineFeedsAlone) {
     StoreTwoRows();
     const fs::path path = folder / "sweep.txt";
     ASSERT_TRUE(WriteSweepFile(table, 2, path, reason)) << reason;
-    EXPECT_EQ(ReadAll(path), kTwoRowFile);
+    EXPECT_EQ(ReadFile(path), kTwoRowFile);
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
@@ -96,7 +87,7 @@ TEST_F(SweepFile, NoRowsGivesTwoLines) {
     StoreTwoRows();
     const fs::path path = folder / "empty.txt";
     ASSERT_TRUE(WriteSweepFile(table, 0, path, reason)) << reason;
-    const std::string text = ReadAll(path);
+    const std::string text = ReadFile(path);
     EXPECT_EQ(text, std::string(kTwoRowFile).substr(0, text.size()));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
@@ -107,7 +98,7 @@ TEST_F(SweepFile, ReplacedFileKeepsItsPermissions) {
     WriteAll(path, "old content that is longer than nothing\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_TRUE(WriteSweepFile(table, 2, path, reason)) << reason;
-    EXPECT_EQ(ReadAll(path), kTwoRowFile);
+    EXPECT_EQ(ReadFile(path), kTwoRowFile);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -124,7 +115,7 @@ TEST_F(SweepFile, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     ASSERT_TRUE(WriteSweepFile(table, 2, link, reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), "data/real.txt");
-    EXPECT_EQ(ReadAll(real), kTwoRowFile);
+    EXPECT_EQ(ReadFile(real), kTwoRowFile);
 }
 
 TEST_F(SweepFile, DanglingSymbolicLinkCreatesTheFileItNames) {
@@ -133,7 +124,7 @@ TEST_F(SweepFile, DanglingSymbolicLinkCreatesTheFileItNames) {
     fs::create_symlink(folder / "new.txt", link);
     ASSERT_TRUE(WriteSweepFile(table, 2, link, reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadAll(folder / "new.txt"), kTwoRowFile);
+    EXPECT_EQ(ReadFile(folder / "new.txt"), kTwoRowFile);
 }
 
 TEST_F(SweepFile, FolderThatCantHoldFilesFailsWithItsReason) {
@@ -163,7 +154,7 @@ TEST_F(SweepFile, PipeIsWrittenInPlace) {
     ASSERT_GE(reader, 0);
     if (reader == 0) {
         // The child reads the pipe into a file and leaves.
-        const std::string text = ReadAll(pipe);
+        const std::string text = ReadFile(pipe);
         WriteAll(folder / "read.txt", text);
         ::_exit(0);
     }
@@ -171,7 +162,7 @@ TEST_F(SweepFile, PipeIsWrittenInPlace) {
     int status = 0;
     ::waitpid(reader, &status, 0);
     EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(ReadAll(folder / "read.txt"), kTwoRowFile);
+    EXPECT_EQ(ReadFile(folder / "read.txt"), kTwoRowFile);
 }
 
 TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas) {
@@ -196,7 +187,7 @@ TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with \"File too large\"";
-    EXPECT_EQ(ReadAll(path), "the user's old table\n");
+    EXPECT_EQ(ReadFile(path), "the user's old table\n");
     EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file is left behind";
 }
 

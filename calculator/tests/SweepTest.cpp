@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +16,12 @@
 #include "calculator/tests/ModalAnswers.h"
 #include "calculator/SweepFileSave.h"
 #include "calculator/tests/VennicWindow.h"
+#include "utilities/tests/FreshFolder.h"
 
 namespace vennic::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -64,9 +56,7 @@ class SweepTest : public VennicWindowTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "sweeptest-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        MakeFreshFolder("sweeptest", folder);
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -127,7 +117,7 @@ protected:
     {
         const fs::path path = folder / name;
         Save(path.string());
-        return Lines(ReadAll(path));
+        return Lines(ReadFile(path));
     }
 
     bool SaveActive() { return Widget<QAbstractButton>(IDC_SAVE_TO_FILE)->isEnabled(); }
@@ -173,7 +163,7 @@ TEST_F(SweepTest, HundredMetreStepsToAThousandStoreTenRowsAndSaveByteForByte)
         const fs::path path = folder / "sweep.txt";
         Save(path.string());
         EXPECT_FALSE(SaveActive());
-        const std::string text = ReadAll(path);
+        const std::string text = ReadFile(path);
         EXPECT_EQ(text, kTenRowFile);
     });
     ASSERT_EQ(pauses.size(), 1u);
@@ -226,7 +216,7 @@ TEST_F(SweepTest, StartEqualToStopStoresNoRowAndSavesTwoLines)
         EXPECT_TRUE(SaveActive());
         const fs::path path = folder / "empty.txt";
         Save(path.string());
-        const std::string text = ReadAll(path);
+        const std::string text = ReadFile(path);
         EXPECT_EQ(text, std::string(kTenRowFile).substr(0, text.size()));
         EXPECT_EQ(Lines(text).size(), 2u);
     });

@@ -2,15 +2,10 @@
 // run and by no later one. One test in an executable of its own: the
 // once-flag lasts for the whole process.
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "units/Density.h"
 #include "units/Length.h"
@@ -18,6 +13,7 @@
 #include "units/Pressure.h"
 #include "units/Speed.h"
 #include "units/Temperature.h"
+#include "utilities/tests/ReportDirectory.h"
 
 namespace {
 
@@ -40,20 +36,12 @@ const char* const kReport =
     "            Dimension |             QK2021:012 |                       Density |        1.2 | \n"
     "            Dimension |             QK2021:013 |                      Pressure |        1.1 | \n";
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// A fresh folder of our own as the temporary directory, before any quantity
+// object exists.
+class RevisionReport : public ReportDirectoryTest {};
 
-TEST(RevisionReport, FirstQuantityWritesTheReportOnce) {
-    // A fresh folder of our own as the temporary directory, before any
-    // quantity object exists.
-    std::string folder = (std::filesystem::temp_directory_path() / "units-report-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    ASSERT_EQ(setenv("TMPDIR", folder.c_str(), 1), 0);
-    const std::filesystem::path report = std::filesystem::path(folder) / "Dimension Class .txt";
+TEST_F(RevisionReport, FirstQuantityWritesTheReportOnce) {
+    const std::filesystem::path report = ReportPath("Dimension Class ");
 
     { Speed first; }
     ASSERT_TRUE(std::filesystem::exists(report));
@@ -66,8 +54,6 @@ TEST(RevisionReport, FirstQuantityWritesTheReportOnce) {
     Temperature temperature;
     NonDimensional number;
     EXPECT_FALSE(std::filesystem::exists(report));
-
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "utilities/tests/FreshFolder.h"
 
 class ReportDirectoryTest : public ::testing::Test {
 protected:
@@ -19,9 +19,8 @@ protected:
         hadTmpdir_ = old != nullptr;
         if (hadTmpdir_) oldTmpdir_ = old;
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "isa-reports-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        MakeFreshFolder("isa-reports", dir_);
+        if (HasFatalFailure()) return;
         ::setenv("TMPDIR", dir_.c_str(), 1);
     }
 
@@ -42,14 +41,6 @@ protected:
     bool ReportExists(const std::string& name) const
     {
         return std::filesystem::exists(std::filesystem::symlink_status(ReportPath(name)));
-    }
-
-    static std::string ReadFile(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     std::string ReadReport(const std::string& name) const { return ReadFile(ReportPath(name)); }
