@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
@@ -17,6 +18,30 @@
 #include <cstdio>
 
 namespace toolkit {
+
+namespace {
+
+// Qt's line edit lays out its first, empty text in the application's font
+// before it takes the font of its window, and so loads that font as well,
+// though no control of the dialog shows it (about half a millisecond of a
+// program's start). While the controls are built, the application's font is
+// the dialog's; then it is what it was again. Only the default font changes:
+// the fonts the desktop gives kinds of widgets (menus, message boxes) stay.
+class ApplicationFontWhileBuilding {
+public:
+    explicit ApplicationFontWhileBuilding(const QFont& font) : saved_(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(saved_); }
+    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+private:
+    QFont saved_;
+};
+
+}  // namespace
 
 QtDialog::QtDialog(const DialogTemplate& t, QWidget* parent, QtDialog* owner)
     : t_(t), owner_(owner), window_(new DialogWindow(parent))
@@ -45,7 +70,10 @@ void QtDialog::Build()
 
     controls_.reserve(t_.controls.size());
     for (const ControlTemplate& ct : t_.controls) controls_.push_back(Control{ct});
-    for (std::size_t i = 0; i < controls_.size(); ++i) BuildControl(*this, controls_[i], i, base);
+    {
+        const ApplicationFontWhileBuilding dialogFont(window_->font());
+        for (std::size_t i = 0; i < controls_.size(); ++i) BuildControl(*this, controls_[i], i, base);
+    }
     // Frames lie behind what they surround and let clicks through.
     for (Control& c : controls_)
         if (c.t.kind == ControlKind::GroupBox) c.widget->lower();

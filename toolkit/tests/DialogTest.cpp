@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,31 @@ TEST_F(DialogTest, TemplateBecomesWidgetsInDialogUnits)
 
     const PixelRect edit = ToPixels(base, 44, 4, 40, 12);
     EXPECT_EQ(Widget<QLineEdit>(12)->geometry(), QRect(edit.x, edit.y, edit.w, edit.h));
+}
+
+// Controls take the font of their dialog, and building them leaves the
+// application's font (what message boxes and menus show) as it was.
+TEST(DialogFonts, ControlsShowTheDialogsFontAndTheApplicationsFontStaysAsItWas)
+{
+    driver::EnsureApplication();
+    const QFont before = QGuiApplication::font();
+    const std::unique_ptr<Dialog> dialog = CreateDialog(kSmall);
+    QDialog* window = WindowOf(*dialog);
+    ASSERT_NE(window->font().pointSizeF(), before.pointSizeF()) << "the template's font must differ for this test";
+
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_EQ(QGuiApplication::font().pointSizeF(), before.pointSizeF());
+    for (int id : {11, 12, 14, 15, IdOk}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(WidgetOf(*dialog, id)->font(), window->font());
+    }
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*dialog, 12));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("12345.678"));
+    EXPECT_EQ(edit->fontMetrics().horizontalAdvance(edit->text()),
+              QFontMetrics(window->font()).horizontalAdvance(edit->text()));
+    const QWidget later;  // a window made afterwards, as a message box is
+    EXPECT_EQ(later.font().pointSizeF(), before.pointSizeF());
 }
 
 // A label keeps its rectangle while its text fits and grows away from its
