@@ -10,15 +10,17 @@ expected=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
+destdir="$scratch/destdir"
+prefix=/usr
+DESTDIR="$destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-if ! diff -u "$expected" <(cd "$scratch/root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); then
+if ! diff -u "$expected" <(cd "$destdir" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); then
   echo "the installed files differ from $expected" >&2
   status=1
 fi
 
-share="$scratch/root/usr/share"
+share="$destdir$prefix/share"
 desktop-file-validate "$share"/applications/*.desktop > "$scratch/desktop.log" 2>&1 || status=1
 if [ -s "$scratch/desktop.log" ]; then cat "$scratch/desktop.log" >&2; status=1; fi
 
