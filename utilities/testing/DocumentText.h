@@ -58,6 +58,24 @@ inline std::vector<std::string> Match(const std::string& text, const std::string
     return parts;
 }
 
+// The text with every run of blanks and line ends made one blank, as a
+// reader (or a screen reader) takes a quote that a line end cuts.
+inline std::string Words(const std::string& text)
+{
+    std::string words;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\n' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && !words.empty()) words.push_back(' ');
+        blank = false;
+        words.push_back(c);
+    }
+    return words;
+}
+
 // The arguments of a roff request line, double quotes grouping blanks.
 inline std::vector<std::string> RequestArguments(const std::string& arguments)
 {
