@@ -74,6 +74,14 @@ protected:
         QTest::keyClick(entry, Qt::Key_D, Qt::ControlModifier);
         ASSERT_NE(DayWindow(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(DayWindow()));
+        // The entry the examples type in: "Deviation from standard", "C".
+        auto* way = qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_DEVIATION_CHOICE));
+        ASSERT_NE(way, nullptr);
+        EXPECT_TRUE(way->isChecked());
+        EXPECT_EQ(way->text().remove('&'), "Deviation from standard");
+        auto* unit = qobject_cast<QComboBox*>(DayWidget(IDC_DAY_TEMPERATURE_UNITS));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->currentText(), "C");
         auto* temperature = qobject_cast<QLineEdit*>(DayWidget(IDC_DAY_TEMPERATURE));
         ASSERT_NE(temperature, nullptr);
         temperature->setFocus();
