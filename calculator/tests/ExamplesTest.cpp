@@ -21,7 +21,7 @@
 namespace vennic::testing {
 namespace {
 
-using document_text::Match;
+using document_text::Find;
 using document_text::SourceFile;
 
 // The text without the blanks the results' format pads it with.
@@ -109,13 +109,10 @@ protected:
 TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheReadmeSays)
 {
     const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
-    const std::vector<std::string> steps = Match(
-        examples,
-        R"re(choose\s+"([^"]+)"\s+in\s+"([^"]+)"\s+and\s+"([^"]+)"\s+in\s+"([^"]+)",\s+type\s+(\S+)\s+and\s+(\S+)\s+and\s+press\s+Enter;)re",
-        6);
+    const std::vector<std::string> steps = Find(
+        examples, "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;");
     const std::string heard = document_text::Words(
-        Match(SourceFile("README.md"),
-              R"re(The\s+calculator\s+announces\s+"(Results\s+updated\s+for\s+[^"]+)"\s+after\s+"Enter")re", 1)[0]);
+        Find(SourceFile("README.md"), "The calculator announces \"{}\" after \"Enter\"")[0]);
     ASSERT_FALSE(heard.empty());
     Run([&] {
         PickByKeyboard(IDC_ALTITUDE_KIND, steps[0].c_str());
@@ -135,14 +132,11 @@ TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheReadmeSays)
 TEST_F(ExamplesTest, ManualPageWarmDayShowsThePagesFigures)
 {
     const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
-    const std::vector<std::string> entry = Match(
-        examples,
-        R"re(choose\s+"([^"]+)"\s+in\s+"([^"]+)"\s+and\s+"([^"]+)"\s+in\s+"([^"]+)",\s+type\s+(\S+)\s+and\s+(\S+)\s+and\s+press\s+Enter;)re",
-        6);
-    const std::vector<std::string> day = Match(
-        examples,
-        R"re(press\s+Ctrl\+D,\s+type\s+(\S+)\s+in\s+the\s+temperature\s+entry\s+\("Deviation from standard", "C"\)\s+and\s+press\s+Return;\s+the\s+window\s+shows\s+a\s+density\s+altitude\s+of\s+(\S+)\s+m\s+and\s+a\s+true\s+airspeed\s+of\s+(\S+)\s+m/s)re",
-        3);
+    const std::vector<std::string> entry = Find(
+        examples, "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;");
+    const std::vector<std::string> day = Find(
+        examples, "press Ctrl+D, type {} in the temperature entry (\"Deviation from standard\", \"C\") and "
+                  "press Return; the window shows a density altitude of {} m and a true airspeed of {} m/s");
     Run([&] {
         UseReachableDayWindow();
         PickByKeyboard(IDC_ALTITUDE_KIND, entry[0].c_str());
@@ -163,20 +157,17 @@ TEST_F(ExamplesTest, ManualPageWarmDayShowsThePagesFigures)
 TEST_F(ExamplesTest, ReadmeDayIsHeardAndShownAsQuoted)
 {
     const std::string readme = SourceFile("README.md");
-    const std::vector<std::string> heard = Match(
-        readme,
-        R"re(hears\s+each\s+Compute\s+as\s+"(Day\s+computed\s+for\s+Pressure\s+Altitude\s+(\S+)\s+Meters,\s+Deviation\s+from\s+standard\s+(\S+)\s+C,\s+VCAS\s+(\S+)\s+M/s)")re",
-        4);
-    const std::string densityAltitude = Match(
-        readme, R"re(window's\s+figures,\s+"(\S+)",\s+by\s+their\s+units,\s+"Meters")re", 1)[0];
-    const std::string announced = document_text::Words(heard[0]);
+    const std::string announced = document_text::Words(Find(readme, "hears each Compute as \"{}\"")[0]);
+    const std::vector<std::string> heard = Find(
+        announced, "Day computed for Pressure Altitude {} Meters, Deviation from standard {} C, VCAS {} M/s");
+    const std::string densityAltitude = Find(readme, "window's figures, \"{}\", by their units, \"Meters\"")[0];
     Run([&] {
         UseReachableDayWindow();
         PickByKeyboard(IDC_SPEED_KIND, "VCAS");  // in the units at start: Meters, M/s
-        TypeText(IDC_ALTITUDE_ENTRY, heard[1]);
-        TypeText(IDC_SPEED_ENTRY, heard[3]);
+        TypeText(IDC_ALTITUDE_ENTRY, heard[0]);
+        TypeText(IDC_SPEED_ENTRY, heard[2]);
         PressEnter();
-        OpenTheDayAndTypeTheDeviation(heard[2]);
+        OpenTheDayAndTypeTheDeviation(heard[1]);
         EXPECT_EQ(Heard(DayWindow(), announced), announced);
         EXPECT_EQ(DayResult("Density Altitude"), std::make_pair(densityAltitude, std::string("Meters")));
     });
@@ -187,10 +178,8 @@ TEST_F(ExamplesTest, ReadmeDayIsHeardAndShownAsQuoted)
 // order, the first from its start and the last at its end, "..." for those left out.
 TEST_F(ExamplesTest, ReadmeCopiedResultsAreTheClipboardText)
 {
-    const std::vector<std::string> quoted = Match(
-        SourceFile("README.md"),
-        R"re(after\s+(\S+)\s+m\s+and\s+(\S+)\s+m/s\s+true\s+airspeed\s+in\s+the\s+units\s+at\s+start:\n\n```\n([^`]*)```)re",
-        3);
+    const std::vector<std::string> quoted = Find(
+        SourceFile("README.md"), "after {} m and {} m/s true airspeed in the units at start:\n\n```\n{}```");
     std::vector<std::string> parts{""};
     std::istringstream lines(quoted[2]);
     for (std::string line; std::getline(lines, line);) {
@@ -224,12 +213,10 @@ TEST_F(ExamplesTest, ReadmeCopiedResultsAreTheClipboardText)
 TEST_F(ExamplesTest, ReadmePlotReadoutIsThePointUnderThePointer)
 {
     const std::string readme = SourceFile("README.md");
-    const std::string cas = Match(readme, R"re(true airspeed against altitude for (\S+) knots calibrated)re", 1)[0];
-    const std::vector<std::string> readout = Match(
-        readme,
-        R"re(\("(Altitude\s+(\S+)\s+Feet,\s+VTAS\s+\S+\s+Knots)",\s+the\s+value\s+as\s+the\s+table\s+holds\s+it\))re",
-        2);
-    const std::string expected = document_text::Words(readout[0]);
+    const std::string cas = Find(readme, "true airspeed against altitude for {} knots calibrated")[0];
+    const std::string expected = document_text::Words(
+        Find(readme, "along the swept axis (\"{}\", the value as the table holds it)")[0]);
+    const std::string altitude = Find(expected, "Altitude {} Feet,")[0];
     Run([&] {
         Click(IDC_AVIATION_UNITS);
         PickByKeyboard(IDC_SPEED_KIND, "VCAS");
@@ -253,7 +240,7 @@ TEST_F(ExamplesTest, ReadmePlotReadoutIsThePointUnderThePointer)
         QChartView* view = plot->findChild<QChartView*>();
         QChart* chart = view->chart();
         auto* line = qobject_cast<QLineSeries*>(chart->series().at(0));
-        const QPointF at = chart->mapToPosition(QPointF(std::stod(readout[1]), 0), line);
+        const QPointF at = chart->mapToPosition(QPointF(std::stod(altitude), 0), line);
         const QPoint pixel = view->mapFromScene(chart->mapToScene(QPointF(at.x(), chart->plotArea().center().y())));
         QMouseEvent move(QEvent::MouseMove, QPointF(pixel), view->viewport()->mapToGlobal(QPointF(pixel)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);

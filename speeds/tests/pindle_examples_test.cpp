@@ -6,14 +6,13 @@
 
 #include <QClipboard>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace pindle_testing {
 namespace {
 
-using document_text::Match;
+using document_text::Find;
 using document_text::SourceFile;
 
 // The lines the README quotes of the copied fields after its picture's entry
@@ -23,9 +22,19 @@ std::vector<std::string> ReadmeCopiedLines()
     const std::string quotes = document_text::Between(SourceFile("README.md"), "separated by tabs\n(",
                                                       "), a line feed after each");
     std::vector<std::string> lines;
-    const std::regex quoted("`([^`]*)`|\\.\\.\\.");
-    for (auto it = std::sregex_iterator(quotes.begin(), quotes.end(), quoted); it != std::sregex_iterator(); ++it)
-        lines.push_back((*it)[1].matched ? (*it)[1].str() + "\n" : "...");
+    for (std::size_t at = 0; at < quotes.size();) {
+        if (quotes[at] == '`') {
+            const std::size_t end = quotes.find('`', at + 1);
+            if (end == std::string::npos) break;
+            lines.push_back(quotes.substr(at + 1, end - at - 1) + "\n");
+            at = end + 1;
+        } else if (quotes.compare(at, 3, "...") == 0) {
+            lines.emplace_back("...");
+            at += 3;
+        } else {
+            ++at;
+        }
+    }
     return lines;
 }
 
@@ -63,8 +72,7 @@ void ExpectQuotedIn(const std::vector<std::string>& quoted, const std::string& c
 // README: the picture's entry, "KCAS 250 and a height of 10000 ft", in that order.
 TEST_F(PindleDialog, ReadmeEntryCopiesTheQuotedFields)
 {
-    const std::vector<std::string> entry = Match(SourceFile("README.md"),
-                                                 R"re(pindle after KCAS (\S+) and a height of (\S+) ft)re", 2);
+    const std::vector<std::string> entry = Find(SourceFile("README.md"), "pindle after KCAS {} and a height of {} ft");
     Type(casEdit, entry[0].c_str());
     Type(heightEdit, entry[1].c_str());
     ExpectQuotedIn(ReadmeCopiedLines(), Copied(Edit(heightEdit)));
@@ -74,10 +82,9 @@ TEST_F(PindleDialog, ReadmeEntryCopiesTheQuotedFields)
 // so the same figures as the README quotes.
 TEST_F(PindleDialog, ManualPageEntryShowsTheReadmeFigures)
 {
-    const std::vector<std::string> entry = Match(
+    const std::vector<std::string> entry = Find(
         document_text::ManualSection("pindle.1", "EXAMPLES"),
-        R"re(Type\s+(\S+)\s+in\s+the\s+height\s+field\s+and\s+(\S+)\s+in\s+KCAS:\s+KTAS,\s+KEAS,\s+Ma\s+and\s+q_c\s+show\s+the\s+same\s+speed\s+at\s+(\S+)\s+ft)re",
-        3);
+        "Type {} in the height field and {} in KCAS: KTAS, KEAS, Ma and q_c show the same speed at {} ft");
     EXPECT_EQ(entry[0], entry[2]) << "the height typed is the one the page names";
     Type(heightEdit, entry[0].c_str());
     Type(casEdit, entry[1].c_str());

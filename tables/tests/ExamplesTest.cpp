@@ -21,7 +21,7 @@
 namespace {
 
 using document_text::Between;
-using document_text::Match;
+using document_text::Find;
 using document_text::SourceFile;
 
 struct ProgramRun {
@@ -83,7 +83,7 @@ std::string ReadFile(const std::string& path)
 TEST(AtmosExamples, ManualPagePipePrintsTheRowsThePageShows)
 {
     const std::string examples = document_text::ManualSection("atmos.1", "EXAMPLES");
-    const std::string format = Match(examples, R"(\$ printf '([^']*)' \| atmos)", 1)[0];
+    const std::string format = Find(examples, "$ printf '{}' | atmos")[0];
     const std::string rows = Between(examples, "The rows printed for them:\n\n\n\n", "\n\n");
     ASSERT_FALSE(format.empty());
     ASSERT_FALSE(rows.empty());
@@ -127,9 +127,8 @@ TEST(AtmosExamples, ReadmeSessionIsPrintedAsShown)
 // the recorded example pass.
 TEST(AtmosExamples, ReadmePipeGivesTheRecordedExamplePass)
 {
-    const std::string format = Match(
-        SourceFile("README.md"),
-        R"(Tables can also be piped through it:\s+`printf '([^']*)' \| build/release/tables/atmos`)", 1)[0];
+    const std::string format = Find(
+        SourceFile("README.md"), "Tables can also be piped through it: `printf '{}' | build/release/tables/atmos`")[0];
     ASSERT_FALSE(format.empty());
     const ProgramRun run = Answer(PrintfAnswers(format));
     EXPECT_EQ(run.output, ReadFile(std::string(ATMOS_TRANSCRIPTS) + "/example_pass.out"));

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -44,18 +43,49 @@ inline std::string Between(const std::string& text, const std::string& start, co
     return text.substr(begin, to - begin);
 }
 
-// The groups of the first match of pattern (ECMAScript) in text; a failure
-// and empty groups when nothing matches.
-inline std::vector<std::string> Match(const std::string& text, const std::string& pattern, std::size_t groups)
+inline bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t'; }
+
+// Whether text from `at` on reads as pattern (see Find); its pieces if so.
+inline bool ReadsAs(const std::string& text, std::size_t at, const std::string& pattern,
+                    std::vector<std::string>& pieces)
 {
-    std::smatch found;
-    std::vector<std::string> parts(groups);
-    if (!std::regex_search(text, found, std::regex(pattern))) {
-        ADD_FAILURE() << "the document no longer has /" << pattern << "/";
-        return parts;
+    pieces.clear();
+    std::size_t t = at;
+    for (std::size_t p = 0; p < pattern.size();) {
+        if (IsBlank(pattern[p])) {
+            if (t >= text.size() || !IsBlank(text[t])) return false;
+            while (t < text.size() && IsBlank(text[t])) ++t;
+            while (p < pattern.size() && IsBlank(pattern[p])) ++p;
+        } else if (pattern.compare(p, 2, "{}") == 0) {
+            p += 2;
+            if (p >= pattern.size()) return false;  // a piece ends where the pattern goes on
+            const std::size_t end = IsBlank(pattern[p]) ? text.find_first_of(" \n\t", t) : text.find(pattern[p], t);
+            if (end == std::string::npos || end == t) return false;
+            pieces.push_back(text.substr(t, end - t));
+            t = end;
+        } else {
+            if (t >= text.size() || text[t] != pattern[p]) return false;
+            ++t;
+            ++p;
+        }
     }
-    for (std::size_t i = 0; i < groups && i + 1 < found.size(); ++i) parts[i] = found[i + 1].str();
-    return parts;
+    return true;
+}
+
+// The pieces of the first place where text reads as pattern: a blank or line
+// end of the pattern stands for any run of them in the text, "{}" for a piece
+// of text (not empty) up to the first character the pattern has next (a blank:
+// any blank or line end), every other character for itself. A failure, and
+// empty pieces, when the text has no such place.
+inline std::vector<std::string> Find(const std::string& text, const std::string& pattern)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (ReadsAs(text, at, pattern, pieces)) return pieces;
+    ADD_FAILURE() << "the document no longer reads \"" << pattern << "\"";
+    std::size_t count = 0;
+    for (std::size_t at = pattern.find("{}"); at != std::string::npos; at = pattern.find("{}", at + 2)) ++count;
+    return std::vector<std::string>(count);
 }
 
 // The text with every run of blanks and line ends made one blank, as a
@@ -65,7 +95,7 @@ inline std::string Words(const std::string& text)
     std::string words;
     bool blank = false;
     for (const char c : text) {
-        if (c == ' ' || c == '\n' || c == '\t') {
+        if (IsBlank(c)) {
             blank = true;
             continue;
         }
