@@ -136,7 +136,7 @@ TEST(AtmosExamples, ReadmePipeGivesTheRecordedExamplePass)
 }
 
 // README, "How it ends" and the pairs without a row: each line it quotes, from
-// the answers it describes.
+// the answers it describes (the first also in atmos(1)).
 struct QuotedLine {
     const char* answers;
     const char* line;  // as the README quotes it between backquotes
@@ -162,6 +162,10 @@ TEST(AtmosExamples, ReadmeQuotedLinesArePrintedForTheAnswersTheyDescribe)
         EXPECT_NE(run.output.find(std::string("\n") + c.line + "\n"), std::string::npos) << run.output;
         EXPECT_EQ(run.exitStatus, c.exitStatus) << c.line;
     }
+    // atmos(1), EXIT STATUS 1, quotes the first of them.
+    EXPECT_NE(document_text::ManualSection("atmos.1", "EXIT STATUS")
+                  .find(std::string("a line such as\n") + cases[0].line + "\nsays which"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ inline std::vector<std::string> RequestArguments(const std::string& arguments)
 inline std::string RoffText(const std::string& roff)
 {
     static const std::pair<const char*, const char*> kEscapes[] = {
-        {"\\(lq", "\""},       {"\\(rq", "\""}, {"\\(*r", "\xcf\x81"}, {"\\(S2", "\xc2\xb2"},
-        {"\\(de", "\xc2\xb0"}, {"\\-", "-"},    {"\\&", ""},           {"\\e", "\\"},
+        {"\\(lq", "\""},       {"\\(rq", "\""}, {"\\(dq", "\""}, {"\\(*r", "\xcf\x81"}, {"\\(S2", "\xc2\xb2"},
+        {"\\(de", "\xc2\xb0"}, {"\\-", "-"},    {"\\&", ""},     {"\\e", "\\"},
     };
     std::istringstream lines(roff);
     std::string text;
