@@ -24,13 +24,9 @@ namespace {
 using document_text::Find;
 using document_text::SourceFile;
 
-// The text without the blanks the results' format pads it with.
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// vennic(1)'s first example: the altitude kind and unit, the speed kind and
+// unit, and the two values typed.
+constexpr char kManualPageEntry[] = "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;";
 
 class ExamplesTest : public SweepWindowTest {
 protected:
@@ -52,12 +48,12 @@ protected:
         EXPECT_NE(label, nullptr) << id;
         return label != nullptr ? label->text().toStdString() : std::string();
     }
-    // A day result's value (without its padding) and unit, by its label.
+    // A day result's value (without the blanks its format pads it with) and unit, by its label.
     std::pair<std::string, std::string> DayResult(const char* name)
     {
         for (int i = 0; i < kDayResultCount; ++i) {
             if (std::string(kDayResultRows[i].name) == name)
-                return {Trimmed(DayLabel(IDC_DAY_FIRST_VALUE + i)), DayLabel(IDC_DAY_FIRST_UNIT + i)};
+                return {document_text::Words(DayLabel(IDC_DAY_FIRST_VALUE + i)), DayLabel(IDC_DAY_FIRST_UNIT + i)};
         }
         ADD_FAILURE() << "no result " << name;
         return {};
@@ -101,6 +97,18 @@ protected:
 
     void TypeText(int id, const std::string& text) { Type(id, text.c_str()); }
 
+    // The entry of vennic(1)'s first example, its pieces as kManualPageEntry reads them.
+    void EnterTheManualPageEntry(const std::vector<std::string>& entry)
+    {
+        PickByKeyboard(IDC_ALTITUDE_KIND, entry[0].c_str());
+        PickByKeyboard(IDC_ALTITUDE_UNITS, entry[1].c_str());
+        PickByKeyboard(IDC_SPEED_KIND, entry[2].c_str());
+        PickByKeyboard(IDC_SPEED_UNITS, entry[3].c_str());
+        TypeText(IDC_ALTITUDE_ENTRY, entry[4]);
+        TypeText(IDC_SPEED_ENTRY, entry[5]);
+        PressEnter();
+    }
+
     ModelessWindow* dayView = nullptr;
 };
 
@@ -109,19 +117,12 @@ protected:
 TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheReadmeSays)
 {
     const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
-    const std::vector<std::string> steps = Find(
-        examples, "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;");
+    const std::vector<std::string> steps = Find(examples, kManualPageEntry);
     const std::string heard = document_text::Words(
         Find(SourceFile("README.md"), "The calculator announces \"{}\" after \"Enter\"")[0]);
     ASSERT_FALSE(heard.empty());
     Run([&] {
-        PickByKeyboard(IDC_ALTITUDE_KIND, steps[0].c_str());
-        PickByKeyboard(IDC_ALTITUDE_UNITS, steps[1].c_str());
-        PickByKeyboard(IDC_SPEED_KIND, steps[2].c_str());
-        PickByKeyboard(IDC_SPEED_UNITS, steps[3].c_str());
-        TypeText(IDC_ALTITUDE_ENTRY, steps[4]);
-        TypeText(IDC_SPEED_ENTRY, steps[5]);
-        PressEnter();
+        EnterTheManualPageEntry(steps);
         EXPECT_EQ(Heard(window, heard), heard);
     });
 }
@@ -132,20 +133,13 @@ TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheReadmeSays)
 TEST_F(ExamplesTest, ManualPageWarmDayShowsThePagesFigures)
 {
     const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
-    const std::vector<std::string> entry = Find(
-        examples, "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;");
+    const std::vector<std::string> entry = Find(examples, kManualPageEntry);
     const std::vector<std::string> day = Find(
         examples, "press Ctrl+D, type {} in the temperature entry (\"Deviation from standard\", \"C\") and "
                   "press Return; the window shows a density altitude of {} m and a true airspeed of {} m/s");
     Run([&] {
         UseReachableDayWindow();
-        PickByKeyboard(IDC_ALTITUDE_KIND, entry[0].c_str());
-        PickByKeyboard(IDC_ALTITUDE_UNITS, entry[1].c_str());
-        PickByKeyboard(IDC_SPEED_KIND, entry[2].c_str());
-        PickByKeyboard(IDC_SPEED_UNITS, entry[3].c_str());
-        TypeText(IDC_ALTITUDE_ENTRY, entry[4]);
-        TypeText(IDC_SPEED_ENTRY, entry[5]);
-        PressEnter();
+        EnterTheManualPageEntry(entry);
         OpenTheDayAndTypeTheDeviation(day[0]);
         EXPECT_EQ(DayResult("Density Altitude"), std::make_pair(day[1], std::string("Meters")));
         EXPECT_EQ(DayResult("VTAS"), std::make_pair(day[2], std::string("M/s")));
