@@ -1,0 +1,250 @@
+// The worked examples of vennic(1) and of the README, read from those files and
+// typed into the calculator's real widgets: the figures a reader is shown must
+// be the ones the dialog and its windows show.
+#include "calculator/NonStandardDayDlg.h"
+#include "calculator/NonStandardDayView.h"
+#include "calculator/SweepPlotView.h"
+#include "calculator/tests/SweepWindow.h"
+#include "toolkit/testing/Accessibility.h"
+#include "utilities/testing/DocumentText.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLineSeries>
+#include <QMouseEvent>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vennic::testing {
+namespace {
+
+using document_text::Find;
+using document_text::SourceFile;
+
+// vennic(1)'s first example: the altitude kind and unit, the speed kind and
+// unit, and the two values typed.
+constexpr char kManualPageEntry[] = "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;";
+
+class ExamplesTest : public SweepWindowTest {
+protected:
+    ExamplesTest() { plotView = MakeSweepPlotView; }  // linked in, not loaded
+
+    // The calculator's day window, replaced by one the test can reach.
+    void UseReachableDayWindow()
+    {
+        auto view = MakeNonStandardDayView(*calculator);
+        dayView = view.get();
+        calculator->SetDayWindow(std::move(view));
+    }
+    NonStandardDayDlg& Day() { return *DayWindowLogic(*dayView); }
+    QDialog* DayWindow() { return toolkit::WindowOf(Day().Window()); }
+    QWidget* DayWidget(int id) { return toolkit::WidgetOf(Day().Window(), id); }
+    std::string DayLabel(int id)
+    {
+        auto* label = qobject_cast<QLabel*>(DayWidget(id));
+        EXPECT_NE(label, nullptr) << id;
+        return label != nullptr ? label->text().toStdString() : std::string();
+    }
+    // A day result's value (without the blanks its format pads it with) and unit, by its label.
+    std::pair<std::string, std::string> DayResult(const char* name)
+    {
+        for (int i = 0; i < kDayResultCount; ++i) {
+            if (std::string(kDayResultRows[i].name) == name)
+                return {document_text::Words(DayLabel(IDC_DAY_FIRST_VALUE + i)), DayLabel(IDC_DAY_FIRST_UNIT + i)};
+        }
+        ADD_FAILURE() << "no result " << name;
+        return {};
+    }
+
+    // Ctrl+D from the main dialog's altitude entry, then the deviation typed in
+    // the window's temperature entry and Return.
+    void OpenTheDayAndTypeTheDeviation(const std::string& deviation)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* entry = Widget<QLineEdit>(IDC_ALTITUDE_ENTRY);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_NE(DayWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(DayWindow()));
+        // The entry the examples type in: "Deviation from standard", "C".
+        auto* way = qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_DEVIATION_CHOICE));
+        ASSERT_NE(way, nullptr);
+        EXPECT_TRUE(way->isChecked());
+        EXPECT_EQ(way->text().remove('&'), "Deviation from standard");
+        auto* unit = qobject_cast<QComboBox*>(DayWidget(IDC_DAY_TEMPERATURE_UNITS));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->currentText(), "C");
+        auto* temperature = qobject_cast<QLineEdit*>(DayWidget(IDC_DAY_TEMPERATURE));
+        ASSERT_NE(temperature, nullptr);
+        temperature->setFocus();
+        temperature->selectAll();
+        QTest::keyClick(temperature, Qt::Key_Delete);
+        QTest::keyClicks(temperature, QString::fromStdString(deviation));
+        QTest::keyClick(temperature, Qt::Key_Return);
+    }
+
+    // What a screen reader last heard from this window, once it is `expected`
+    // or after a wait (messages wait their turn).
+    static std::string Heard(QWidget* from, const std::string& expected)
+    {
+        (void)QTest::qWaitFor([&] { return toolkit::driver::AnnouncementOf(from) == expected; }, 3000);
+        return toolkit::driver::AnnouncementOf(from);
+    }
+
+    void TypeText(int id, const std::string& text) { Type(id, text.c_str()); }
+
+    // The entry of vennic(1)'s first example, its pieces as kManualPageEntry reads them.
+    void EnterTheManualPageEntry(const std::vector<std::string>& entry)
+    {
+        PickByKeyboard(IDC_ALTITUDE_KIND, entry[0].c_str());
+        PickByKeyboard(IDC_ALTITUDE_UNITS, entry[1].c_str());
+        PickByKeyboard(IDC_SPEED_KIND, entry[2].c_str());
+        PickByKeyboard(IDC_SPEED_UNITS, entry[3].c_str());
+        TypeText(IDC_ALTITUDE_ENTRY, entry[4]);
+        TypeText(IDC_SPEED_ENTRY, entry[5]);
+        PressEnter();
+    }
+
+    ModelessWindow* dayView = nullptr;
+};
+
+// vennic(1), EXAMPLES, first paragraph: the kinds and units chosen, the two
+// values typed and Enter. The README tells what a screen reader then hears.
+TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheReadmeSays)
+{
+    const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
+    const std::vector<std::string> steps = Find(examples, kManualPageEntry);
+    const std::string heard = document_text::Words(
+        Find(SourceFile("README.md"), "The calculator announces \"{}\" after \"Enter\"")[0]);
+    ASSERT_FALSE(heard.empty());
+    Run([&] {
+        EnterTheManualPageEntry(steps);
+        EXPECT_EQ(Heard(window, heard), heard);
+    });
+}
+
+// vennic(1), EXAMPLES, second paragraph: the first one's entry, then Ctrl+D,
+// the deviation typed and Return; the figures the page gives, in the units
+// the window shows them in at start.
+TEST_F(ExamplesTest, ManualPageWarmDayShowsThePagesFigures)
+{
+    const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
+    const std::vector<std::string> entry = Find(examples, kManualPageEntry);
+    const std::vector<std::string> day = Find(
+        examples, "press Ctrl+D, type {} in the temperature entry (\"Deviation from standard\", \"C\") and "
+                  "press Return; the window shows a density altitude of {} m and a true airspeed of {} m/s");
+    Run([&] {
+        UseReachableDayWindow();
+        EnterTheManualPageEntry(entry);
+        OpenTheDayAndTypeTheDeviation(day[0]);
+        EXPECT_EQ(DayResult("Density Altitude"), std::make_pair(day[1], std::string("Meters")));
+        EXPECT_EQ(DayResult("VTAS"), std::make_pair(day[2], std::string("M/s")));
+    });
+}
+
+// README, "The non-standard day": the Compute a screen reader hears (its
+// entries typed in) and the density altitude it quotes for that day.
+TEST_F(ExamplesTest, ReadmeDayIsHeardAndShownAsQuoted)
+{
+    const std::string readme = SourceFile("README.md");
+    const std::string announced = document_text::Words(Find(readme, "hears each Compute as \"{}\"")[0]);
+    const std::vector<std::string> heard = Find(
+        announced, "Day computed for Pressure Altitude {} Meters, Deviation from standard {} C, VCAS {} M/s");
+    const std::string densityAltitude = Find(readme, "window's figures, \"{}\", by their units, \"Meters\"")[0];
+    Run([&] {
+        UseReachableDayWindow();
+        PickByKeyboard(IDC_SPEED_KIND, "VCAS");  // in the units at start: Meters, M/s
+        TypeText(IDC_ALTITUDE_ENTRY, heard[0]);
+        TypeText(IDC_SPEED_ENTRY, heard[2]);
+        PressEnter();
+        OpenTheDayAndTypeTheDeviation(heard[1]);
+        EXPECT_EQ(Heard(DayWindow(), announced), announced);
+        EXPECT_EQ(DayResult("Density Altitude"), std::make_pair(densityAltitude, std::string("Meters")));
+    });
+}
+
+// README, "Plot of the sweep, and copying the results": the clipboard text of
+// "Copy Results" for the entry it names. The quoted lines stand in it in their
+// order, the first from its start and the last at its end, "..." for those left out.
+TEST_F(ExamplesTest, ReadmeCopiedResultsAreTheClipboardText)
+{
+    const std::vector<std::string> quoted = Find(
+        SourceFile("README.md"), "after {} m and {} m/s true airspeed in the units at start:\n\n```\n{}```");
+    std::vector<std::string> parts{""};
+    std::istringstream lines(quoted[2]);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "...")
+            parts.emplace_back();
+        else
+            parts.back() += line + "\n";
+    }
+    ASSERT_GT(parts.size(), 1u) << quoted[2];
+    Run([&] {
+        TypeText(IDC_ALTITUDE_ENTRY, quoted[0]);
+        TypeText(IDC_SPEED_ENTRY, quoted[1]);
+        PressEnter();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(Widget<QAbstractButton>(IDC_ENTER), Qt::Key_C, Qt::ControlModifier);
+        const std::string copied = QApplication::clipboard()->text().toStdString();
+        EXPECT_TRUE(copied.starts_with(parts.front())) << copied;
+        EXPECT_TRUE(copied.ends_with(parts.back())) << copied;
+        std::size_t from = 0;
+        for (const std::string& part : parts) {
+            const std::size_t at = copied.find(part, from);
+            EXPECT_NE(at, std::string::npos) << part << "not in its place in\n" << copied;
+            if (at != std::string::npos) from = at + part.size();
+        }
+    });
+}
+
+// README, "Plot of the sweep": true airspeed against altitude for the
+// calibrated airspeed of its picture, in aviation units; the point under the
+// pointer as the README quotes it.
+TEST_F(ExamplesTest, ReadmePlotReadoutIsThePointUnderThePointer)
+{
+    const std::string readme = SourceFile("README.md");
+    const std::string cas = Find(readme, "true airspeed against altitude for {} knots calibrated")[0];
+    const std::string expected = document_text::Words(
+        Find(readme, "along the swept axis (\"{}\", the value as the table holds it)")[0]);
+    const std::string altitude = Find(expected, "Altitude {} Feet,")[0];
+    Run([&] {
+        Click(IDC_AVIATION_UNITS);
+        PickByKeyboard(IDC_SPEED_KIND, "VCAS");
+        TypeText(IDC_SPEED_ENTRY, cas);
+        PressEnter();
+        calculator->SetSweepPause([this](int) { calculator->Window().Pause(0); });
+        Sweep("0", "40000", "1000");  // feet, as in the picture
+        QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+        QDialog* plot = nullptr;
+        for (QDialog* dialog : window->findChildren<QDialog*>())
+            if (dialog->windowTitle() == "Sweep Plot") plot = dialog;
+        ASSERT_NE(plot, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+        auto* list = plot->findChild<QComboBox*>();
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        while (list->currentText() != "VTAS" && list->currentIndex() + 1 < list->count())
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentText(), "VTAS");
+        // The pointer over the middle of the plot, level with the quoted altitude.
+        QChartView* view = plot->findChild<QChartView*>();
+        QChart* chart = view->chart();
+        auto* line = qobject_cast<QLineSeries*>(chart->series().at(0));
+        const QPointF at = chart->mapToPosition(QPointF(std::stod(altitude), 0), line);
+        const QPoint pixel = view->mapFromScene(chart->mapToScene(QPointF(at.x(), chart->plotArea().center().y())));
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), view->viewport()->mapToGlobal(QPointF(pixel)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        std::string shown;
+        for (QLabel* label : plot->findChildren<QLabel*>())
+            if (label->accessibleName() == "Value under the pointer") shown = label->text().toStdString();
+        EXPECT_EQ(shown, expected);
+    });
+}
+
+}  // namespace
+}  // namespace vennic::testing
