@@ -24,6 +24,8 @@
 #include <functional>
 #include <string>
 
+#include "calculator/TemporaryName.h"
+
 namespace vennic {
 
 // Makes a write beyond the file size limit (EFBIG) or into a pipe without a
@@ -68,7 +70,7 @@ private:
     bool AwaitRoom();
     // Puts the complete temporary file in the target's place and closes it.
     bool Replace();
-    // The name of a temporary file beside the target: ".name.<pid>-<attempt>.tmp".
+    // The path of a temporary file beside the target (TemporaryName.h).
     std::string TemporaryName(unsigned attempt) const;
     // Gives the temporary file the first free name that make(name) takes (false
     // with EEXIST: taken), kept for the signal handler; false, with errno, when
@@ -80,7 +82,9 @@ private:
 
     std::string target;
     Mode mode = Mode::InPlace;
-    std::string temporary;  // the named temporary file, while it exists
+    TemporaryOwner owner;       // this process, as its temporary files' names say
+    std::size_t nameMax = 255;  // bytes of the longest file name the target's folder takes
+    std::string temporary;      // the named temporary file, while it exists
     int pendingSlot = -1;   // where the signal handler finds it
     std::string buffer;
     std::string error;
