@@ -123,9 +123,10 @@ std::string TemporaryFileName(std::string_view targetName, const TemporaryOwner&
     if (fixed + kept > nameMax) {
         kept = nameMax > fixed ? nameMax - fixed : 0;
         // Not inside a character: back to the first byte of the one that is cut.
-        for (std::size_t back = 0; kept > 0 && back < kLongestCharacter - 1 &&
-                                   (static_cast<unsigned char>(targetName[kept]) & 0xC0) == 0x80;
-             ++back) {
+        const auto continues = [&targetName](std::size_t at) {
+            return (static_cast<unsigned char>(targetName[at]) & 0xC0) == 0x80;
+        };
+        for (std::size_t back = 0; kept > 0 && back < kLongestCharacter - 1 && continues(kept); ++back) {
             --kept;
         }
     }
@@ -147,10 +148,8 @@ std::optional<TemporaryNameFields> ReadTemporaryName(std::string_view name)
     const auto pid = ReadDecimal<long>(TakeField(fields), kHighestPid);
     const auto start = ReadDecimal<unsigned long long>(TakeField(fields), ~0ULL);
     const auto tag = ReadTag(TakeField(fields));
-    const std::string_view attemptText = fields;
-    const bool lastField = attemptText.find('-') == std::string_view::npos;
-    const auto attempt = ReadDecimal<unsigned>(attemptText, kTemporaryNameAttempts - 1);
-    if (!pid || *pid < 1 || !start || !tag || !lastField || !attempt) {
+    const auto attempt = ReadDecimal<unsigned>(fields, kTemporaryNameAttempts - 1);  // the rest, whole
+    if (!pid || *pid < 1 || !start || !tag || !attempt) {
         return std::nullopt;
     }
     TemporaryNameFields result;

@@ -553,9 +553,8 @@ TEST_F(SweepFile, NextSaveRemovesTheTemporaryFilesOfEndedSavesAndNothingElse)
     const std::string tag = parts[4];
 
     // A save still under way in another process.
-    const pid_t live = InChild([&](std::list<SafeFileWriter>& writers) {
-        return BeginNamedSave(writers, folder / "live.txt");
-    });
+    const pid_t live = InChild(
+        [&](std::list<SafeFileWriter>& writers) { return BeginNamedSave(writers, folder / "live.txt"); });
     ASSERT_GT(live, 0);
     const std::string liveTemporary = TemporaryOf(folder, "live.txt");
     ASSERT_TRUE(std::regex_match(liveTemporary, parts, kTemporaryForm)) << liveTemporary;

@@ -2,6 +2,9 @@
 // which names are read as the program's own.
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "calculator/TemporaryName.h"
@@ -131,6 +134,27 @@ TEST(TemporaryName, ThisProcessIsNotEndedAndAnotherStartTimeIs)
     for (const long pid : {0L, -1L, kHighestPid + 1}) {  // never a process of its own
         EXPECT_FALSE(OwnerHasEnded({pid, self->start, self->tag})) << pid;
     }
+}
+
+TEST(TemporaryName, AnotherUsersRunningProcessIsNotEnded)
+{
+    // Another user may not signal this process (EPERM): it still runs.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can look at its process as another user";
+    }
+    const std::optional<TemporaryOwner> self = ThisProcessOwner();
+    ASSERT_TRUE(self.has_value());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        ::_exit(OwnerHasEnded(*self) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken for ended, 2: could not become another user";
 }
 
 }  // namespace
