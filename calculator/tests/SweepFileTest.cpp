@@ -7,8 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <list>
-#include <regex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -439,8 +440,33 @@ std::set<std::string> NamesIn(const fs::path& folder)
     return names;
 }
 
-// A named temporary file: ".<target name>.vennic-<pid>-<start>-<tag>-<attempt>.tmp".
-const std::regex kTemporaryForm(R"(\.(.*)\.vennic-([1-9][0-9]*)-(0|[1-9][0-9]*)-([0-9a-f]{8})-(0|[1-9][0-9]*)\.tmp)");
+// The fields of a named temporary file's name,
+// ".<target name>.vennic-<pid>-<start>-<tag>-<attempt>.tmp", or nothing when
+// name isn't one.
+struct TemporaryParts {
+    std::string target, pid, start, tag, attempt;
+};
+std::optional<TemporaryParts> PartsOf(const std::string& name)
+{
+    const std::string mark = ".vennic-";
+    const std::size_t at = name.rfind(mark);
+    if (!name.starts_with('.') || !name.ends_with(".tmp") || at == std::string::npos || at == 0) return std::nullopt;
+    TemporaryParts parts;
+    parts.target = name.substr(1, at - 1);
+    std::istringstream fields(name.substr(at + mark.size(), name.size() - at - mark.size() - 4));
+    for (std::string* field : {&parts.pid, &parts.start, &parts.tag, &parts.attempt}) {
+        if (!std::getline(fields, *field, '-') || field->empty()) return std::nullopt;
+    }
+    const auto decimal = [](const std::string& text) {
+        return text.find_first_not_of("0123456789") == std::string::npos && (text == "0" || text[0] != '0');
+    };
+    const bool hex = parts.tag.size() == 8 && parts.tag.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (fields.peek() != EOF || !decimal(parts.pid) || parts.pid == "0" || !decimal(parts.start) || !hex ||
+        !decimal(parts.attempt)) {
+        return std::nullopt;
+    }
+    return parts;
+}
 
 // The one name in folder that names a temporary file of target (its name
 // whole or cut); empty when there isn't exactly one.
@@ -449,9 +475,8 @@ std::string TemporaryOf(const fs::path& folder, const std::string& target)
     std::string found;
     int count = 0;
     for (const std::string& name : NamesIn(folder)) {
-        std::smatch parts;
-        if (std::regex_match(name, parts, kTemporaryForm) && parts[1].length() > 0 &&
-            target.starts_with(parts[1].str())) {
+        const std::optional<TemporaryParts> parts = PartsOf(name);
+        if (parts && !parts->target.empty() && target.starts_with(parts->target)) {
             found = name;
             ++count;
         }
@@ -486,6 +511,24 @@ pid_t InChild(const std::function<bool(std::list<SafeFileWriter>& writers)>& wor
     return done ? child : -1;
 }
 
+// Ends and reaps a child that the test didn't, when the test stops early.
+class ChildGuard {
+public:
+    explicit ChildGuard(pid_t child) : child(child) {}
+    ChildGuard(const ChildGuard&) = delete;
+    ChildGuard& operator=(const ChildGuard&) = delete;
+    ~ChildGuard()
+    {
+        if (child > 0 && ::waitpid(child, nullptr, WNOHANG) == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t child;
+};
+
 // Opens a save of path in a named temporary file and writes some data into it.
 bool BeginNamedSave(std::list<SafeFileWriter>& writers, const fs::path& path)
 {
@@ -513,10 +556,10 @@ TEST_F(SweepFile, TargetNamesUpToTheLongestTheFolderTakesAreSaved)
             if (named) {
                 // As much of the target's name as fits.
                 const std::string temporary = TemporaryOf(folder, name);
-                std::smatch parts;
-                ASSERT_TRUE(std::regex_match(temporary, parts, kTemporaryForm)) << temporary;
-                const std::size_t fixed = temporary.size() - parts[1].length();
-                EXPECT_EQ(parts[1], name.substr(0, std::min(length, most - fixed)));
+                const std::optional<TemporaryParts> parts = PartsOf(temporary);
+                ASSERT_TRUE(parts.has_value()) << temporary;
+                const std::size_t fixed = temporary.size() - parts->target.size();
+                EXPECT_EQ(parts->target, name.substr(0, std::min(length, most - fixed)));
             }
             EXPECT_TRUE(file.Write(kTwoRowFile, std::strlen(kTwoRowFile)));
             EXPECT_TRUE(file.Close()) << file.Error();
@@ -540,26 +583,30 @@ TEST_F(SweepFile, NextSaveRemovesTheTemporaryFilesOfEndedSavesAndNothingElse)
 
     // A save ended by SIGKILL, which no program can catch: its temporary file stays.
     const pid_t killed = InChild([&](std::list<SafeFileWriter>& writers) { return BeginNamedSave(writers, old); });
+    const ChildGuard killedGuard(killed);
     ASSERT_GT(killed, 0);
     ASSERT_EQ(::kill(killed, SIGKILL), 0);
     const int status = EndOf(killed);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     const std::string leftover = TemporaryOf(folder, "old.txt");
-    std::smatch parts;
-    ASSERT_TRUE(std::regex_match(leftover, parts, kTemporaryForm)) << "no temporary file left: " << leftover;
-    EXPECT_EQ(parts[2], std::to_string(killed));
-    const std::string dead = parts[2];
-    const std::string start = parts[3];
-    const std::string tag = parts[4];
+    std::optional<TemporaryParts> parts = PartsOf(leftover);
+    ASSERT_TRUE(parts.has_value()) << "no temporary file left: " << leftover;
+    EXPECT_EQ(parts->target, "old.txt");
+    EXPECT_EQ(parts->pid, std::to_string(killed));
+    const std::string dead = parts->pid;
+    const std::string start = parts->start;
+    const std::string tag = parts->tag;
 
     // A save still under way in another process.
     const pid_t live = InChild(
         [&](std::list<SafeFileWriter>& writers) { return BeginNamedSave(writers, folder / "live.txt"); });
+    const ChildGuard liveGuard(live);
     ASSERT_GT(live, 0);
     const std::string liveTemporary = TemporaryOf(folder, "live.txt");
-    ASSERT_TRUE(std::regex_match(liveTemporary, parts, kTemporaryForm)) << liveTemporary;
-    const std::string liveId = parts[2];
-    const std::string liveStart = parts[3];
+    parts = PartsOf(liveTemporary);
+    ASSERT_TRUE(parts.has_value()) << liveTemporary;
+    const std::string liveId = parts->pid;
+    const std::string liveStart = parts->start;
 
     const auto named = [](const std::string& pid, const std::string& started, const std::string& tagText,
                           const std::string& attempt) {
@@ -680,6 +727,7 @@ TEST_F(SweepFile, SignalDuringTheSecondOfTwoSavesRemovesOnlyItsTemporaryFile)
     const pid_t child = InChild([&](std::list<SafeFileWriter>& writers) {
         return BeginNamedSave(writers, first) && BeginNamedSave(writers, second) && writers.front().Close();
     });
+    const ChildGuard guard(child);
     ASSERT_GT(child, 0);
     ASSERT_FALSE(TemporaryOf(folder, "second.txt").empty());
     ASSERT_EQ(::kill(child, SIGTERM), 0);
@@ -702,14 +750,14 @@ TEST_F(SweepFile, SignalLeavesATemporaryNameThatWasTakenByAnotherFile)
         WriteAll(folder / firstName, "a file of that name\n");
         return BeginNamedSave(writers, path);
     });
+    const ChildGuard guard(child);
     ASSERT_GT(child, 0);
     // The file of the first name (attempt 0) and the save's own (attempt 1).
     std::string taken;
     std::string pending;
     for (const std::string& name : NamesIn(folder)) {
-        std::smatch parts;
-        if (!std::regex_match(name, parts, kTemporaryForm)) continue;
-        (parts[5] == "0" ? taken : pending) = name;
+        const std::optional<TemporaryParts> parts = PartsOf(name);
+        if (parts) (parts->attempt == "0" ? taken : pending) = name;
     }
     ASSERT_FALSE(taken.empty());
     ASSERT_FALSE(pending.empty());
