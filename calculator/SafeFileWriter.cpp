@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,8 +22,6 @@ namespace {
 
 constexpr std::size_t kBufferLimit = 64 * 1024;
 constexpr int kMaxLinks = 40;  // the kernel's own limit on links followed in a path
-// Names of temporary files tried before giving up.
-constexpr unsigned kNameAttempts = 100;
 // A pipe or device written in place gets this long, in all, to take the file;
 // a reader that has stopped reading must not hold the window.
 constexpr std::chrono::milliseconds kInPlaceTime{2000};
@@ -171,6 +170,13 @@ bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0; }
 
 std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
+// The longest file name that folder takes, in bytes.
+std::size_t LongestName(const std::string& folder)
+{
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+}
+
 // Makes the rename itself durable. Best effort: the new file is complete either way.
 void SyncFolder(const std::string& path)
 {
@@ -257,6 +263,14 @@ bool SafeFileWriter::Open(const std::string& path, Temporary temporaryKind)
     // The temporary file lives in the target's folder, so the final rename
     // stays on one file system and replaces the target in one step.
     const std::string folder = FolderPart(target);
+    // Temporary files that a save ended by SIGKILL or a crash left behind go
+    // first; without /proc nobody's can be told apart, and none is removed.
+    const std::optional<TemporaryOwner> self = ThisProcessOwner();
+    owner = self.value_or(TemporaryOwner{static_cast<long>(::getpid()), 0, 0});
+    nameMax = LongestName(folder);
+    if (self) {
+        RemoveAbandonedTemporaries(folder, *self);
+    }
     if (!CreateTemporary(folder, temporaryKind)) {
         if (errno == EACCES || errno == EPERM) {
             // The file itself may well be writable: say what stands in the way.
@@ -303,7 +317,7 @@ bool SafeFileWriter::CreateTemporary(const std::string& folder, Temporary tempor
 
 bool SafeFileWriter::TakeTemporaryName(const std::function<bool(const std::string&)>& make)
 {
-    for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (unsigned attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         std::string candidate = TemporaryName(attempt);
         // Kept for the signal handler before it exists, so that no moment is uncovered.
         const int slot = KeepPending(candidate);
@@ -420,8 +434,7 @@ bool SafeFileWriter::Replace()
 
 std::string SafeFileWriter::TemporaryName(unsigned attempt) const
 {
-    return FolderPart(target) + "/." + NamePart(target) + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(attempt) + ".tmp";
+    return FolderPart(target) + "/" + TemporaryFileName(NamePart(target), owner, attempt, nameMax);
 }
 
 }  // namespace vennic

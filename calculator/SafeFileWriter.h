@@ -6,9 +6,13 @@
 // owner) carry over. The temporary file can't outlive the program: where the
 // file system allows it, it has no name until it is complete (O_TMPFILE, given
 // a name only to be renamed over the target); elsewhere it is named and
-// removed when SIGTERM, SIGINT or SIGHUP ends the program first. A folder the
-// user may not write fails the save with the folder named, even for a file
-// the user may write: writing the file in place would not be crash-safe. A symbolic link is followed: the file it points to is the
+// removed when SIGTERM, SIGINT or SIGHUP ends the program first. Its name
+// (TemporaryName.h) fits the folder whatever the target's length, and says
+// which process made it: a save removes first the temporary files in its
+// folder whose process has ended (SIGKILL, a crash), and nothing else. A
+// folder the user may not write fails the save with the folder named, even for
+// a file the user may write: writing the file in place would not be
+// crash-safe. A symbolic link is followed: the file it points to is the
 // one written or replaced, and the link itself stays as it is. A target that
 // exists but isn't a regular file (a device, a pipe) is written in place and
 // never renamed over; it is opened without waiting (a pipe that no program
@@ -23,6 +27,8 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+
+#include "calculator/TemporaryName.h"
 
 namespace vennic {
 
@@ -68,7 +74,7 @@ private:
     bool AwaitRoom();
     // Puts the complete temporary file in the target's place and closes it.
     bool Replace();
-    // The name of a temporary file beside the target: ".name.<pid>-<attempt>.tmp".
+    // The path of a temporary file beside the target (TemporaryName.h).
     std::string TemporaryName(unsigned attempt) const;
     // Gives the temporary file the first free name that make(name) takes (false
     // with EEXIST: taken), kept for the signal handler; false, with errno, when
@@ -80,8 +86,10 @@ private:
 
     std::string target;
     Mode mode = Mode::InPlace;
-    std::string temporary;  // the named temporary file, while it exists
-    int pendingSlot = -1;   // where the signal handler finds it
+    TemporaryOwner owner;       // this process, as its temporary files' names say
+    std::size_t nameMax = 255;  // bytes of the longest file name the target's folder takes
+    std::string temporary;      // the named temporary file, while it exists
+    int pendingSlot = -1;       // where the signal handler finds it
     std::string buffer;
     std::string error;
     std::chrono::steady_clock::time_point deadline;  // of writing in place
