@@ -8,7 +8,8 @@
 // Reading: the whole text is one number, with blanks (spaces, tabs) around it
 // at most. A text that is empty or blank, or with anything more than one
 // well-formed number ("8,000", "100 knots", "1/2"), is rejected (no value).
-// The decimal point is '.'.
+// The decimal point is '.'. A field's text is read through a buffer of 256
+// characters: a text with more than blanks beyond them is rejected too.
 
 #include <cstdint>
 #include <optional>
