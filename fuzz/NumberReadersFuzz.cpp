@@ -1,6 +1,6 @@
 // The number readers of the three programs on arbitrary texts, each checked
 // against the C library's conversion where the two should agree: atmos's
-// free-form reader, pindle's field reader, and the entry reading of vennic's
+// free-form reader, pindle's field reader (its tokens and whole texts), and the entry reading of vennic's
 // main dialog with the toolkit's number check of its "Sweep" dialog.
 
 #include "fuzz/FuzzSupport.h"
@@ -9,6 +9,7 @@
 #include "tables/FreeFormInput.h"
 #include "toolkit/api/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -103,12 +104,12 @@ void DiscardedLine(const std::string& text)
 }
 
 // pindle: the same token in a field, whose text is read through a buffer of
-// 256 characters.
-void Field(const std::string& typed)
+// 256 characters: a longer token is more than the buffer holds.
+void Field(const std::string& token)
 {
-    const std::string token = typed.substr(0, 256);
-    const std::optional<float> real = ReadReal(typed);
-    if (atmos::IsRealNumber(token)) {
+    const bool held = token.size() <= 256;
+    const std::optional<float> real = ReadReal(token);
+    if (held && atmos::IsRealNumber(token)) {
         errno = 0;
         const float expected = std::strtof(WithEExponent(token).c_str(), nullptr);
         const bool inRange = !(errno == ERANGE && std::isinf(expected));
@@ -117,8 +118,8 @@ void Field(const std::string& typed)
     } else {
         Check(!real.has_value(), "a field that is no number is not taken");
     }
-    const std::optional<std::int32_t> whole = ReadInteger(typed);
-    if (atmos::IsWholeNumber(token)) {
+    const std::optional<std::int32_t> whole = ReadInteger(token);
+    if (held && atmos::IsWholeNumber(token)) {
         errno = 0;
         const long long expected = std::strtoll(token.c_str(), nullptr, 10);
         const bool fits = errno == 0 && expected >= INT32_MIN && expected <= INT32_MAX;
@@ -126,6 +127,39 @@ void Field(const std::string& typed)
         if (whole) Check(*whole == expected, "a height reads as strtoll reads it");
     } else {
         Check(!whole.has_value(), "a height that is no whole number is not taken");
+    }
+}
+
+// pindle: a field's whole text, read through its buffer of 256 characters:
+// taken exactly when, blanks around it aside, it is one number in range,
+// and then as strtof and strtoll read that number.
+void WholeField(const std::string& text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool beyondIsBlank = text.size() <= 256 || std::all_of(text.begin() + 256, text.end(), blank);
+    std::string number = text.substr(0, 256);
+    while (!number.empty() && blank(number.back())) number.pop_back();
+    number.erase(0, std::find_if_not(number.begin(), number.end(), blank) - number.begin());
+
+    const std::optional<float> real = ReadReal(text);
+    if (beyondIsBlank && atmos::IsRealNumber(number)) {
+        errno = 0;
+        const float expected = std::strtof(WithEExponent(number).c_str(), nullptr);
+        const bool inRange = !(errno == ERANGE && std::isinf(expected));
+        Check(real.has_value() == inRange, "a field's one number is taken exactly when it is in range");
+        if (real) Check(SameFloat(*real, expected), "a field's one number reads as strtof reads it");
+    } else {
+        Check(!real.has_value(), "a field that is not wholly one number is not taken");
+    }
+    const std::optional<std::int32_t> whole = ReadInteger(text);
+    if (beyondIsBlank && atmos::IsWholeNumber(number)) {
+        errno = 0;
+        const long long expected = std::strtoll(number.c_str(), nullptr, 10);
+        const bool fits = errno == 0 && expected >= INT32_MIN && expected <= INT32_MAX;
+        Check(whole.has_value() == fits, "a height's one number is taken exactly when it fits 32 bits");
+        if (whole) Check(*whole == expected, "a height's one number reads as strtoll reads it");
+    } else {
+        Check(!whole.has_value(), "a height that is not wholly one whole number is not taken");
     }
 }
 
@@ -173,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     Entry(text.substr(0, text.find('\0')));
     DiscardedLine(text.substr(0, 200));
+    WholeField(text.substr(0, 300));
     // Tokens as the free-form and field readers see them: separators cut them.
     std::size_t start = 0;
     for (int k = 0; k < 16 && start < text.size(); ++k) {

@@ -12,15 +12,22 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A field's text is read through a buffer of this many characters.
 constexpr std::size_t textBuffer = 256;
 
-// The number of a field's text: from the first non-blank character to the
-// first blank, comma or slash after it.
-std::string_view NumberPart(std::string_view text)
+// The number of a field's text: the text without the blanks around it. A
+// field's text is read through the buffer, so a text with more than blanks
+// beyond it is no number the buffer holds; it gives nothing, nor does a text
+// that is blank.
+std::optional<std::string_view> NumberPart(std::string_view text)
 {
-    text = text.substr(0, textBuffer);
+    if (text.size() > textBuffer) {
+        for (const char c : text.substr(textBuffer))
+            if (!IsBlank(c)) return std::nullopt;
+        text = text.substr(0, textBuffer);
+    }
     std::size_t begin = 0;
     while (begin < text.size() && IsBlank(text[begin])) ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && !IsBlank(text[end]) && text[end] != ',' && text[end] != '/') ++end;
+    std::size_t end = text.size();
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    if (begin == end) return std::nullopt;
     return text.substr(begin, end - begin);
 }
 
@@ -74,7 +81,9 @@ std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
 
 std::optional<std::int32_t> ReadInteger(std::string_view text)
 {
-    std::string_view s = NumberPart(text);
+    const auto part = NumberPart(text);
+    if (!part) return std::nullopt;
+    std::string_view s = *part;
     // from_chars takes a minus sign but no plus sign.
     const std::string_view digits = !s.empty() && (s[0] == '+' || s[0] == '-') ? s.substr(1) : s;
     if (digits.empty() || !IsDigit(digits.front())) return std::nullopt;
@@ -87,7 +96,9 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
 
 std::optional<float> ReadReal(std::string_view text)
 {
-    const std::string_view s = NumberPart(text);
+    const auto part = NumberPart(text);
+    if (!part) return std::nullopt;
+    const std::string_view s = *part;
 
     // Check the form: [sign] digits [. digits] [E|D [sign] digits], with at
     // least one digit in the mantissa.

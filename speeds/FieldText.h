@@ -5,9 +5,11 @@
 // half away from zero, without a leading zero ("-.25", ".000", "1630.");
 // a text wider than the field becomes a row of asterisks.
 //
-// Reading: one free-form number. Leading blanks are skipped and the number
-// ends at the first blank, comma or slash; the rest is ignored. A text that
-// is empty, blank or not a well-formed number is rejected (no value).
+// Reading: the whole text is one number, with blanks (spaces, tabs) around it
+// at most. A text that is empty or blank, or with anything more than one
+// well-formed number ("8,000", "100 knots", "1/2"), is rejected (no value).
+// The decimal point is '.'. A field's text is read through a buffer of 256
+// characters: a text with more than blanks beyond them is rejected too.
 
 #include <cstdint>
 #include <optional>

@@ -7,7 +7,11 @@
 #include "speeds/ktsmps.h"
 #include "speeds/speeds.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
+#include <string>
 
 using namespace pindle_ids;
 
@@ -30,11 +34,47 @@ constexpr SpeedField speedFields[] = {
     {casEdit, speeds_cas, 6, 2}, {qcEdit, speeds_qc, 6, 0},   {qincEdit, nullptr, 6, 0},
 };
 
+// The atmosphere fields with their formats.
+struct AtmosphereField {
+    int id;
+    int width, decimals;
+};
+
+constexpr AtmosphereField atmosphereFields[] = {
+    {densityEdit, 6, 4}, {temperatureEdit, 6, 2}, {pressureEdit, 8, 1}, {soundEdit, 6, 2}};
+
 const SpeedField* FindSpeedField(int id)
 {
     for (const auto& field : speedFields)
         if (field.id == id && field.routine != nullptr) return &field;
     return nullptr;
+}
+
+// What a field shows for a value that can't be computed: a row of asterisks
+// as wide as the field, as for a value too wide for it.
+std::string NoValue(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
+
+// The height the height field's text stands for, in ft, limited to the top;
+// none when the text is no whole number.
+std::optional<std::int32_t> ReadHeight(const toolkit::Dialog& dialog)
+{
+    const auto typed = ReadInteger(dialog.GetText(heightEdit));
+    if (!typed) return std::nullopt;
+    // No lower limit: the atmosphere's formulas hold below sea level.
+    return std::min(*typed, topHeight);
+}
+
+// The limited text of a field that shows a height above the top or a Mach
+// number above the limit; the other fields are left as they are.
+void ShowLimit(toolkit::Dialog& dialog, int id)
+{
+    if (id == heightEdit) {
+        const auto typed = ReadInteger(dialog.GetText(heightEdit));
+        if (typed && *typed > topHeight) dialog.SetText(heightEdit, FormatInteger(topHeight));
+    } else if (id == machEdit) {
+        const auto typed = ReadReal(dialog.GetText(machEdit));
+        if (typed && *typed > machLimit) dialog.SetText(machEdit, FormatExponent(machLimit));
+    }
 }
 
 }  // namespace
@@ -75,6 +115,16 @@ void SpeedsDialog::SetUp(toolkit::Dialog& dialog)
     for (int id : {heightEdit, heightScroll, machEdit, easEdit, tasEdit, casEdit, qcEdit})
         dialog.OnChange(id, [this](toolkit::Dialog& d, int changed, int reason) { update(d, changed, reason); });
 
+    // A limited height or Mach number is computed with at once, but the field
+    // typed in shows its limited text only once the user is done with it:
+    // when the focus leaves it, or when Exit (or Return) ends the dialog.
+    for (int id : {heightEdit, machEdit})
+        dialog.On(id, toolkit::Event::FocusLost, [&dialog, id] { ShowLimit(dialog, id); });
+    dialog.On(exitButton, toolkit::Event::Clicked, [&dialog] {
+        for (int id : {heightEdit, machEdit}) ShowLimit(dialog, id);
+        dialog.EndDialog(toolkit::IdOk);
+    });
+
     // The window menu copies what the fields show; so does Ctrl+C unless a
     // field has selected text, which it then copies as usual.
     dialog.AppendMenuEntry(copyResultsCommand, "Copy Results");
@@ -99,16 +149,14 @@ float& SpeedsDialog::Member(int id)
 void SpeedsDialog::update(toolkit::Dialog& dialog, int id, int /*reason*/)
 {
     if (id == heightEdit) {
-        if (const auto typed = ReadInteger(dialog.GetText(heightEdit))) {
+        // The field typed in keeps its text, a height above the top too.
+        if (const auto typed = ReadHeight(dialog)) {
             height = *typed;
-            // No lower limit: the atmosphere's formulas hold below sea level.
-            if (height > topHeight) {
-                height = topHeight;
-                dialog.SetText(heightEdit, FormatInteger(height));
-            }
             // Stored as it is even below 1; the thumb then sits at the left end.
             dialog.SetScrollPos(heightScroll, height);
             WriteAtmosphere(dialog);
+        } else {
+            for (const auto& field : atmosphereFields) dialog.SetText(field.id, NoValue(field.width));
         }
         RecomputeHeld(dialog);
     } else if (id == heightScroll) {
@@ -117,37 +165,44 @@ void SpeedsDialog::update(toolkit::Dialog& dialog, int id, int /*reason*/)
         WriteAtmosphere(dialog);
         RecomputeHeld(dialog);
     } else if (FindSpeedField(id) != nullptr) {
-        SpeedChanged(dialog, id);
+        SpeedChanged(dialog, id, true);
     }
 }
 
 void SpeedsDialog::WriteAtmosphere(toolkit::Dialog& dialog)
 {
     atmos(height, T, rho, p, a);
-    dialog.SetText(densityEdit, FormatFixed(rho, 6, 4));
-    dialog.SetText(temperatureEdit, FormatFixed(T, 6, 2));
-    dialog.SetText(pressureEdit, FormatFixed(p, 8, 1));
-    dialog.SetText(soundEdit, FormatFixed(a, 6, 2));
+    const float values[] = {rho, T, p, a};  // in the order of atmosphereFields
+    for (std::size_t i = 0; i < std::size(atmosphereFields); ++i) {
+        const auto& field = atmosphereFields[i];
+        dialog.SetText(field.id, FormatFixed(values[i], field.width, field.decimals));
+    }
 }
 
 void SpeedsDialog::RecomputeHeld(toolkit::Dialog& dialog)
 {
-    SpeedChanged(dialog, dialog.GetCheck(holdCas) ? casEdit : machEdit);
+    SpeedChanged(dialog, dialog.GetCheck(holdCas) ? casEdit : machEdit, false);
 }
 
-void SpeedsDialog::SpeedChanged(toolkit::Dialog& dialog, int id)
+void SpeedsDialog::SpeedChanged(toolkit::Dialog& dialog, int id, bool typedIn)
 {
     const SpeedField* changed = FindSpeedField(id);
     const auto value = ReadReal(dialog.GetText(id));
-    if (!value) return;
+    // The height field is read again: the speeds are computed at the height
+    // it shows, or not at all.
+    const auto typedHeight = ReadHeight(dialog);
+    if (!value || !typedHeight) {
+        for (const auto& field : speedFields)
+            if (field.id != id) dialog.SetText(field.id, NoValue(field.width));
+        return;
+    }
     Member(id) = *value;
+    height = *typedHeight;
     if (id == machEdit && ma > machLimit) {
         ma = machLimit;
-        dialog.SetText(machEdit, FormatExponent(ma));
+        // Not while the user types in it (see SetUp).
+        if (!typedIn) dialog.SetText(machEdit, FormatExponent(ma));
     }
-    // The height field is read again; a rejected text leaves the last
-    // accepted height.
-    if (const auto typed = ReadInteger(dialog.GetText(heightEdit))) height = *typed;
 
     ktsmps(eas, tas, cas, 1);
     changed->routine(height, ma, eas, tas, cas, qc, qinc);

@@ -35,15 +35,16 @@ private:
     // Ma otherwise.
     void RecomputeHeld(toolkit::Dialog& dialog);
     // The speed set from the field id (read, the Mach limit, the routine of
-    // that field), written to every other speed field. A rejected text
-    // leaves every speed field as it was.
-    void SpeedChanged(toolkit::Dialog& dialog, int id);
+    // that field) at the height the height field shows, written to every
+    // other speed field. When the field's text or the height's is rejected,
+    // every other speed field shows asterisks instead. typedIn: the user
+    // changed the field id, which then keeps its text whatever the limit.
+    void SpeedChanged(toolkit::Dialog& dialog, int id, bool typedIn);
     // Evaluates the atmosphere at the current height and writes its fields.
     void WriteAtmosphere(toolkit::Dialog& dialog);
     float& Member(int id);
 
-    // Kept between handlings so that a rejected entry leaves the last
-    // accepted value in place.
+    // The values of the last handling that computed them.
     std::int32_t height = 0;             // ft
     float T = 0, rho = 0, p = 0, a = 0;  // K, kg/m3, Pa, m/s
     // Between handlings eas, tas and cas hold knots.

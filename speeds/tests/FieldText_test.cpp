@@ -87,9 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"+.5", true, 0.5f}, ReadCase{"-.5", true, -0.5f}, ReadCase{"5.", true, 5.0f},
         ReadCase{"250", true, 250.0f}, ReadCase{"1E+2", true, 100.0f}, ReadCase{"9.900000E-01", true, 0.99f},
         ReadCase{"248.10", true, 248.1f}, ReadCase{"1630.", true, 1630.0f},
-        // Leading blanks are skipped; a blank, comma or slash ends the number.
-        ReadCase{"   7", true, 7.0f}, ReadCase{"\t7", true, 7.0f}, ReadCase{"7 x", true, 7.0f},
-        ReadCase{"7,8", true, 7.0f}, ReadCase{"7/8", true, 7.0f}, ReadCase{"7  ", true, 7.0f},
+        // Blanks around the number are skipped.
+        ReadCase{"   7", true, 7.0f}, ReadCase{"\t7", true, 7.0f}, ReadCase{"7  ", true, 7.0f},
+        ReadCase{" \t7.5E1\t ", true, 75.0f}, ReadCase{"1.5D3", true, 1500.0f}, ReadCase{" -1.5d-3 ", true, -0.0015f},
+        // Anything more than the one number rejects the whole text: the
+        // decimal point is '.', and a comma, slash or blank inside is no end.
+        ReadCase{"7 x", false, 0}, ReadCase{"7,8", false, 0}, ReadCase{"7/8", false, 0},
+        ReadCase{"8,000", false, 0}, ReadCase{"8000,5", false, 0}, ReadCase{"100 knots", false, 0},
+        ReadCase{"1 2", false, 0}, ReadCase{"7,", false, 0}, ReadCase{"7/", false, 0},
+        ReadCase{"7\n", false, 0}, ReadCase{"1e309", false, 0},
         // Too small for single precision reads as zero.
         ReadCase{"1E-60", true, 0.0f},
         // Rejected: empty, blank, nothing before the end mark, not a number.
@@ -109,6 +115,13 @@ TEST(RealReading, ReadsNoFurtherThanTheTextBuffer)
     // The first 256 characters are all there is of a field's text.
     EXPECT_EQ(ReadReal(std::string(255, ' ') + "7"), 7.0f);
     EXPECT_FALSE(ReadReal(std::string(256, ' ') + "7").has_value());
+    // Blanks beyond it are blanks around the number; anything else there
+    // makes a text that isn't wholly the number.
+    EXPECT_EQ(ReadReal("7" + std::string(300, ' ')), 7.0f);
+    EXPECT_EQ(ReadInteger("7" + std::string(300, ' ')), 7);
+    EXPECT_FALSE(ReadReal("7" + std::string(255, ' ') + "x").has_value());
+    EXPECT_FALSE(ReadInteger("7" + std::string(255, ' ') + "8").has_value());
+    EXPECT_EQ(ReadReal("7" + std::string(254, ' ') + "x"), std::nullopt);
 }
 
 class IntegerReading : public ::testing::TestWithParam<ReadCase> {};
@@ -127,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerReading,
     ::testing::Values(ReadCase{"0", true, 0}, ReadCase{"10000", true, 10000}, ReadCase{"-1000", true, -1000},
                       // clang-format off
-                      ReadCase{"+50000", true, 50000}, ReadCase{" 12 34", true, 12}, ReadCase{"12,3", true, 12},
+                      ReadCase{"+50000", true, 50000}, ReadCase{" \t12 \t", true, 12}, ReadCase{" 12 34", false, 0},
+                      ReadCase{"12,3", false, 0}, ReadCase{"8,000", false, 0}, ReadCase{"12/", false, 0},
+                      ReadCase{"1.5D3", false, 0}, ReadCase{"1e309", false, 0},
                       ReadCase{"007", true, 7}, ReadCase{"", false, 0}, ReadCase{"  ", false, 0},
                       ReadCase{"abc", false, 0}, ReadCase{"1.5", false, 0}, ReadCase{"1E3", false, 0},
                       ReadCase{"-", false, 0}, ReadCase{"+-5", false, 0}, ReadCase{"--5", false, 0},

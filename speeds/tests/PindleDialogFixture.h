@@ -43,6 +43,14 @@ using namespace pindle_ids;
 // What a set of fields shows, by control id.
 using Texts = std::map<int, std::string>;
 
+// The atmosphere fields, and the speed fields that are computed, with the
+// asterisks each shows for a value it can't have.
+inline const std::pair<int, const char*> atmosphereStars[] = {
+    {densityEdit, "******"}, {temperatureEdit, "******"}, {pressureEdit, "********"}, {soundEdit, "******"}};
+inline const std::pair<int, const char*> speedStars[] = {{machEdit, "*****"}, {easEdit, "******"},
+                                                         {tasEdit, "******"}, {casEdit, "******"},
+                                                         {qcEdit, "******"},  {qincEdit, "******"}};
+
 inline constexpr int allFields[] = {heightEdit, densityEdit, temperatureEdit, pressureEdit, soundEdit, machEdit,
                                     easEdit,    tasEdit,     casEdit,         qcEdit,       qincEdit};
 
@@ -81,6 +89,9 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
+
+    // Moves the focus on from the field that has it, as Tab does.
+    void Leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
     // Replaces the field's text in one change, as pasting over a selection does.
     void Paste(int id, const char* text)

@@ -121,9 +121,17 @@ void PrintTo(const Entry& entry, std::ostream* os) { *os << entry.name; }
 
 class Entries : public PindleDialog, public ::testing::WithParamInterface<Entry> {};
 
+// In a row of entries: the focus leaves the field typed in last.
+constexpr int leave = 0;
+
 TEST_P(Entries, LeaveTheFieldsShowingTheseTexts)
 {
-    for (const auto& [id, text] : GetParam().typed) Type(id, text);
+    for (const auto& [id, text] : GetParam().typed) {
+        if (id == leave)
+            Leave();
+        else
+            Type(id, text);
+    }
     for (const auto& [id, text] : GetParam().shown) EXPECT_EQ(Text(id), text) << "field " << id;
 }
 
@@ -137,23 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
                {machEdit, ".452"}, {easEdit, "248.10"}, {tasEdit, "288.70"}, {qcEdit, "10498."},
                {qincEdit, "9977."}, {casEdit, "250"}}},
         Entry{"Height50000",
-              {{heightEdit, "50000"}},
+              {{heightEdit, "50000"}, {leave, ""}},
               {{heightEdit, "45000"}, {densityEdit, ".2371"}, {temperatureEdit, "216.65"}, {pressureEdit, "14747.6"},
                {soundEdit, "295.07"}}},
         // A height of exactly the upper end stays as typed, sign and all; one
-        // foot more is limited and rewritten.
+        // foot more is limited, and rewritten when the focus leaves it.
         Entry{"HeightOfExactlyTheLimitStaysAsTyped",
-              {{heightEdit, "+45000"}},
+              {{heightEdit, "+45000"}, {leave, ""}},
               {{heightEdit, "+45000"}, {densityEdit, ".2371"}, {temperatureEdit, "216.65"}, {pressureEdit, "14747.6"},
                {soundEdit, "295.07"}}},
         Entry{"HeightJustAboveTheLimitIsLimited",
-              {{heightEdit, "45001"}},
+              {{heightEdit, "45001"}, {leave, ""}},
               {{heightEdit, "45000"}, {densityEdit, ".2371"}, {pressureEdit, "14747.6"}}},
         Entry{"HeightMinus1000",
               {{heightEdit, "-1000"}},
               {{densityEdit, "1.2612"}, {temperatureEdit, "290.13"}, {pressureEdit, "105040.2"}, {soundEdit, "341.46"}}},
         Entry{"Mach1",
-              {{machEdit, "1"}},
+              {{machEdit, "1"}, {leave, ""}},
               {{machEdit, "9.900000E-01"}, {easEdit, "654.87"}, {tasEdit, "654.87"}, {casEdit, "654.87"},
                {qcEdit, "88259."}, {qincEdit, "69516."}}},
         Entry{"Ktas100",
@@ -169,22 +177,31 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"SpeedEditKeepsTheAtmosphere",
               {{heightEdit, "10000"}, {easEdit, "200"}},
               {{densityEdit, ".9047"}, {pressureEdit, "69684.4"}, {easEdit, "200"}}},
-        // The free-form reading: a number ends at a blank, comma or slash.
-        Entry{"TypedNumberEndsAtABlank",
+        // A text is read whole: one number with blanks around it at most.
+        Entry{"TextWithMoreThanTheNumberComputesNothing",
               // clang-format off
               {{tasEdit, "100 knots"}},
-              {{casEdit, "100.00"}, {tasEdit, "100 knots"}}},
+              {{machEdit, "*****"}, {easEdit, "******"}, {casEdit, "******"}, {qcEdit, "******"},
+               {qincEdit, "******"}, {tasEdit, "100 knots"}}},
+        Entry{"BlanksAroundTheNumberAreSkipped",
+              {{tasEdit, " 100  "}},
+              {{machEdit, ".151"}, {casEdit, "100.00"}, {tasEdit, " 100  "}}},
         Entry{"ExponentWithD", {{tasEdit, "1D2"}}, {{casEdit, "100.00"}}},
+        Entry{"ExponentWithDAndADecimalPoint", {{tasEdit, "1.5D2"}}, {{casEdit, "150.00"}}},
         // clang-format on
-        // A speed edit after a rejected height uses the last accepted one.
+        // A speed edit after a rejected height computes nothing either.
+        // clang-format off
         Entry{"SpeedEditAfterARejectedHeight",
               {{heightEdit, "10000"}, {heightEdit, "abc"}, {casEdit, "250"}},
-              {{heightEdit, "abc"}, {densityEdit, ".9047"}, {machEdit, ".452"}, {tasEdit, "288.70"}}},
+              {{heightEdit, "abc"}, {densityEdit, "******"}, {pressureEdit, "********"}, {machEdit, "*****"},
+               {tasEdit, "******"}, {qincEdit, "******"}, {casEdit, "250"}}},
         // With the height above 45000 limited, the held speed follows at
-        // 45000 ft (at 50000 ft Ma would be 1.006, KTAS 576.77).
+        // 45000 ft at once (at 50000 ft Ma would be 1.006, KTAS 576.77),
+        // while the field typed in keeps its text until the focus leaves it.
         Entry{"HeldSpeedAtTheLimitedHeight",
               {{casEdit, "250"}, {heightEdit, "50000"}},
-              {{heightEdit, "45000"}, {tasEdit, "522.57"}, {machEdit, ".911"}}},
+              {{heightEdit, "50000"}, {tasEdit, "522.57"}, {machEdit, ".911"}, {densityEdit, ".2371"}}},
+        // clang-format on
         // Results beyond the single-precision range show as asterisks.
         Entry{"KcasBeyondTheSingleRange",
               // clang-format off
@@ -192,18 +209,19 @@ INSTANTIATE_TEST_SUITE_P(
               {{machEdit, "*****"}, {easEdit, "******"}, {tasEdit, "******"}, {qcEdit, "******"},
                {qincEdit, "******"}, {casEdit, "1E20"}}},
         // clang-format on
-        // A Mach number of exactly 0.99 stays as typed; only one above it is limited.
+        // A Mach number of exactly 0.99 stays as typed; only one above it is
+        // limited, and rewritten when the focus leaves it.
         Entry{"MachOfExactlyTheLimitStaysAsTyped",
               // clang-format off
-              {{machEdit, "0.99"}},
+              {{machEdit, "0.99"}, {leave, ""}},
               {{machEdit, "0.99"}, {tasEdit, "654.87"}}},
         Entry{"MachJustAboveTheLimitIsLimited",
-              {{machEdit, "0.9901"}},
+              {{machEdit, "0.9901"}, {leave, ""}},
               {{machEdit, "9.900000E-01"}, {tasEdit, "654.87"}}},
         // clang-format on
         // A Mach number typed above 0.99 is limited whatever else was typed.
         Entry{"MachAboveTheLimitAt10000",
-              {{heightEdit, "10000"}, {machEdit, "2"}},
+              {{heightEdit, "10000"}, {machEdit, "2"}, {leave, ""}},
               {{machEdit, "9.900000E-01"}, {tasEdit, "631.96"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -56,49 +56,71 @@ TEST_F(PindleDialog, SelectingTheOtherHoldChangesNoField)
     EXPECT_EQ(Shown(), before);
 }
 
-TEST_F(PindleDialog, RejectedHeightKeepsAtmosphereAndScrollBar)
+// What a handling shows when its height or speed can't be read: asterisks
+// in every field it would have written.
+template <std::size_t N>
+void ExpectStars(const Texts& shown, const std::pair<int, const char*> (&fields)[N], int except)
+{
+    for (const auto& [id, stars] : fields) {
+        if (id != except) {
+            EXPECT_EQ(shown.at(id), stars) << "field " << id;
+        }
+    }
+}
+
+TEST_F(PindleDialog, RejectedHeightShowsAsterisksUntilItIsANumberAgain)
 {
     Type(casEdit, "250");
     Type(heightEdit, "10000");
     const Texts before = Shown();
     const int position = dialog->GetScrollPos(heightScroll);
-    for (const char* text : {"", "abc", "12.5", "1E4", "-"}) {
+    for (const char* text : {"", " ", "abc", "12.5", "1E4", "-", "8,000", "1.5D3", "1e309", "10000 ft", "100/2"}) {
         Paste(heightEdit, text);
-        Texts now = Shown();
+        const Texts now = Shown();
         EXPECT_EQ(now.at(heightEdit), text);
-        now[heightEdit] = before.at(heightEdit);
-        // Every field as before: the held KCAS is recomputed at 10000 ft.
-        EXPECT_EQ(now, before) << '"' << text << '"';
+        // Nothing is computed: not the atmosphere, nor the speeds that
+        // follow the held KCAS, which keeps its text.
+        ExpectStars(now, atmosphereStars, 0);
+        ExpectStars(now, speedStars, casEdit);
+        EXPECT_EQ(now.at(casEdit), "250") << '"' << text << '"';
         EXPECT_EQ(dialog->GetScrollPos(heightScroll), position);
+        // A number again: every field as it was.
+        Paste(heightEdit, "10000");
+        EXPECT_EQ(Shown(), before) << '"' << text << '"';
     }
 }
 
-TEST_F(PindleDialog, RejectedSpeedTextChangesNoSpeedField)
+TEST_F(PindleDialog, RejectedSpeedTextShowsAsterisksInTheOtherSpeedFields)
 {
     Type(tasEdit, "100");
     const Texts before = Shown();
-    for (int id : {machEdit, easEdit, tasEdit, casEdit, qcEdit}) {
-        for (const char* text : {"", "x", "1.2.3", "******", "1E99"}) {
+    for (const auto& [id, stars] : speedStars) {
+        if (id == qincEdit) continue;  // read-only
+        for (const char* text : {"", "x", "1.2.3", "******", "1E99", "1e309", "8,000", "100 knots", "1/2"}) {
             Paste(id, text);
             Texts now = Shown();
             EXPECT_EQ(now.at(id), text);
-            now[id] = before.at(id);
-            EXPECT_EQ(now, before) << "field " << id << " \"" << text << '"';
-            Edit(id)->setText(QString::fromStdString(before.at(id)));  // put back without a handling
+            ExpectStars(now, speedStars, id);
+            // The atmosphere and the height are not the speed edit's.
+            for (int other : {heightEdit, densityEdit, temperatureEdit, pressureEdit, soundEdit})
+                EXPECT_EQ(now.at(other), before.at(other)) << "field " << id << " \"" << text << '"';
+            // A number again: every field as it was.
+            Paste(tasEdit, "100");
+            EXPECT_EQ(Shown(), before) << "field " << id << " \"" << text << '"';
         }
     }
 }
 
-TEST_F(PindleDialog, RejectedHeldMachLeavesTheSpeedFieldsOnAHeightChange)
+TEST_F(PindleDialog, RejectedHeldMachLeavesAsterisksOnAHeightChange)
 {
     QTest::mouseClick(Radio(holdMach), Qt::LeftButton);
     Type(tasEdit, "100");
     Paste(machEdit, "fast");
-    const Texts before = Shown();
     Type(heightEdit, "10000");
     EXPECT_EQ(Text(densityEdit), ".9047");
     EXPECT_EQ(dialog->GetScrollPos(heightScroll), 10000);
-    for (int id : {machEdit, easEdit, tasEdit, casEdit, qcEdit, qincEdit}) EXPECT_EQ(Text(id), before.at(id)) << id;
+    EXPECT_EQ(Text(machEdit), "fast");
+    ExpectStars(Shown(), speedStars, machEdit);
 }
 
 TEST_F(PindleDialog, AsterisksAreRejectedWhenRead)
@@ -107,9 +129,10 @@ TEST_F(PindleDialog, AsterisksAreRejectedWhenRead)
     Type(tasEdit, "7000");
     EXPECT_EQ(Text(machEdit), "*****");
     QTest::mouseClick(Radio(holdMach), Qt::LeftButton);
-    const Texts before = Shown();
     Type(heightEdit, "10000");
-    for (int id : {machEdit, easEdit, tasEdit, casEdit, qcEdit, qincEdit}) EXPECT_EQ(Text(id), before.at(id)) << id;
+    // The held Ma has no value at 10000 ft: nor has any speed that follows it.
+    EXPECT_EQ(Text(machEdit), "*****");
+    ExpectStars(Shown(), speedStars, machEdit);
     EXPECT_EQ(Text(pressureEdit), "69684.4");
 }
 
@@ -122,10 +145,11 @@ TEST_F(PindleDialog, NegativeImpactPressureShowsAsterisks)
     EXPECT_EQ(Text(tasEdit), "******");
     EXPECT_EQ(Text(casEdit), "******");
     EXPECT_EQ(Text(qincEdit), "******");
-    // The held KCAS now reads as rejected: a height change leaves the speeds.
-    const Texts before = Shown();
+    // The held KCAS now reads as rejected: a height change computes no speed.
     Type(heightEdit, "10000");
-    for (int id : {machEdit, easEdit, tasEdit, casEdit, qcEdit, qincEdit}) EXPECT_EQ(Text(id), before.at(id)) << id;
+    EXPECT_EQ(Text(pressureEdit), "69684.4");
+    ExpectStars(Shown(), speedStars, casEdit);
+    EXPECT_EQ(Text(casEdit), "******");
     // A valid entry afterwards works as usual.
     Type(casEdit, "250");
     EXPECT_EQ(Text(machEdit), ".452");
