@@ -80,7 +80,7 @@ void VennicDlg::Spin(EntryRow& row, int delta)
     row.entry = SpinValue(*row.kind, row.unitId, ReadLeadingNumber(row.entryText), delta);
     row.entryText = FormatNumber(row.entry, kEntryDecimals);
     dialog->UpdateData(false);
-    EnterValues();
+    EnterValues(EntryReading::LeadingNumber);
     PlaceSlider(row);
 }
 

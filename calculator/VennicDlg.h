@@ -124,8 +124,16 @@ public:
     static bool SpeedOutOfRange(double speed);  // SpdUpdate
     static double LimitSpeed(double speed);
     void Recalculate();  // DoVennicValues
-    void EnterValues();
+    // How EnterValues reads the entry texts: "Enter" takes only a text that is
+    // wholly one number (blanks around it aside) and refuses any other with
+    // its entry's message; the spin buttons and a sweep, which write their
+    // numbers themselves, read the longest leading number (ReadLeadingNumber).
+    enum class EntryReading { WholeNumber, LeadingNumber };
+    void EnterValues(EntryReading reading = EntryReading::WholeNumber);
     void ReportInputError(bool speed);  // Status
+    // An entry's text that is not one number: its input error, which for a
+    // text with a comma says that a decimal point is expected.
+    void ReportUnreadInput(bool speed, const std::string& text);
     void ShowHelp();
 
     // --- inputs ------------------------------------------------------------
@@ -265,6 +273,7 @@ private:
 // Reads the longest leading decimal number of a text (after white space: an
 // optional sign, digits with an optional decimal point and fraction, an
 // optional exponent); 0 when the text has none. Independent of the locale.
+// The spin buttons and a sweep read the entries with it (EntryReading).
 double ReadLeadingNumber(const std::string& text);
 
 // A value printed with a printf format that takes one double.

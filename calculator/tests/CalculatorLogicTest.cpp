@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"HighestAltitude", kAltitude, kMeters, "15000", kVtas, 0, "700", nullptr, 15000, 0, 700, 0},
     EntryCase{"AboveTheRange", kAltitude, kMeters, "15000.0001", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"FeetAboveTheRange", kAltitude, kFeet, "49300", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
-    EntryCase{"TextReadsAsZero", kAltitude, kMeters, "abc", kVtas, 0, "", nullptr, 0, 0, 0, 0},
+    EntryCase{"TextIsRefused", kAltitude, kMeters, "abc", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"SeaLevelDensity", kDensity, 0, "1.225", kVtas, 0, "0", nullptr, 0, 0, 0, 0},
     EntryCase{"Density", kDensity, 0, "0.7364", kVtas, 0, "0", nullptr, 4997, 5, 0, 0},
     EntryCase{"ZeroDensity", kDensity, 0, "0", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"TotalPressure", kAltitude, kMeters, "0", kPTotal, kPa, "101325", nullptr, 0, 0, 0, 1e-6},
     EntryCase{"ImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "6257", nullptr, 0, 0, 100, 0.1},
     EntryCase{"NegativeImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "-1", kSpeedError, 0, 0, 0, 0},
-    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", nullptr, 0, 0, 0, 0},
+    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", kAltitudeError, 0, 0, 0, 0},
     // Numbers too large for a double read as infinity, which no kind accepts.
     EntryCase{"InfiniteAltitude", kAltitude, kMeters, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"InfiniteDensity", kDensity, 0, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
@@ -309,6 +309,110 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"InfiniteImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "1e999", kSpeedError, 0, 0, 0, 0}),
     // clang-format on
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.title); });
+
+// A text that is not wholly one number is a slip, refused with the message
+// of its entry before either entry is taken: the master values, the entries'
+// values, the outputs and the sliders stay as the last accepted entry left
+// them, and the texts stay as typed.
+struct SlipCase {
+    const char* title;
+    const char* altitudeText;
+    const char* speedText;
+    const char* message;
+};
+
+void PrintTo(const SlipCase& c, std::ostream* out) { *out << c.title; }
+
+constexpr char kAltitudeCommaError[] = "Error in reading or createing altiude input: decimal point expected";
+constexpr char kSpeedCommaError[] = "Error in reading or createing speed input: decimal point expected";
+
+class SlipTest : public CalculatorTest, public ::testing::WithParamInterface<SlipCase> {};
+
+TEST_P(SlipTest, IsRefusedAndNothingChanges)
+{
+    const SlipCase& c = GetParam();
+    Enter(kAltitude, kMeters, "1000", kVtas, 0, "100");
+    ASSERT_TRUE(fake->messages.empty()) << Message();
+    const std::string shownAltitude = fake->texts[IDC_ALTITUDE];
+    const std::string shownSpeed = fake->texts[IDC_VTAS];
+    Enter(kAltitude, kMeters, c.altitudeText, kVtas, 0, c.speedText);
+    EXPECT_EQ(fake->messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(calculator->MasterAltitude(), 1000.0);
+    EXPECT_EQ(calculator->MasterAirspeed(), 100.0);
+    EXPECT_EQ(calculator->AltitudeEntry(), 1000.0);
+    EXPECT_EQ(calculator->SpeedEntry(), 100.0);
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE], shownAltitude);
+    EXPECT_EQ(fake->texts[IDC_VTAS], shownSpeed);
+    EXPECT_EQ(fake->sliders[IDC_ALTITUDE_SLIDER], 12);
+    EXPECT_EQ(fake->sliders[IDC_SPEED_SLIDER], 14);
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], c.altitudeText);
+    EXPECT_EQ(fake->texts[IDC_SPEED_ENTRY], c.speedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SlipTest,
+    ::testing::Values(
+        // clang-format off
+    SlipCase{"GroupedDigits", "8,000", "200", kAltitudeCommaError},
+    SlipCase{"DecimalComma", "8000,5", "200", kAltitudeCommaError},
+    SlipCase{"Letters", "abc", "200", kAltitudeError},
+    SlipCase{"Empty", "", "200", kAltitudeError},
+    SlipCase{"OnlyBlanks", "  ", "200", kAltitudeError},
+    SlipCase{"TrailingUnit", "3000 m", "200", kAltitudeError},
+    SlipCase{"FortranExponent", "1.5D3", "200", kAltitudeError},
+    SlipCase{"ExponentWithoutDigits", "2e", "200", kAltitudeError},
+    SlipCase{"BlankAfterTheSign", "- 5", "200", kAltitudeError},
+    SlipCase{"TwoNumbers", "1 2", "200", kAltitudeError},
+    SlipCase{"Hexadecimal", "0x10", "200", kAltitudeError},
+    SlipCase{"Infinity", "inf", "200", kAltitudeError},
+    SlipCase{"TooLargeForADouble", "1e309", "200", kAltitudeError},
+    // The speed is read before the altitude is converted: a slip in it leaves
+    // the altitude too as it was.
+    SlipCase{"SpeedWithComma", "2000", "150,5", kSpeedCommaError},
+    SlipCase{"SpeedEmpty", "2000", "", kSpeedError},
+    SlipCase{"SpeedLetters", "2000", "fast", kSpeedError},
+    // The altitude's slip is reported first, and only it.
+    SlipCase{"BothSlips", "8,000", "abc", kAltitudeCommaError},
+    SlipCase{"CommaOnlyInTheSpeed", "abc", "1,5", kAltitudeError}));
+// clang-format on
+
+// Blanks around a number, a sign, a leading or trailing point and an
+// exponent are one number still.
+TEST_F(CalculatorTest, BlanksAroundOneNumberAreTaken)
+{
+    const struct {
+        const char* altitude;
+        const char* speed;
+        double masterAltitude;  // m
+        double masterAirspeed;  // m/s
+    } cases[] = {
+        // clang-format off
+        {"  3000\t", " 150 ", 3000, 150},
+        {"+2.5e3", "1.5E2", 2500, 150},
+        {"-.5", "7.", -0.5, 7},
+        {" -1000.0000", "  700.0000", -1000, 700},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        Enter(kAltitude, kMeters, c.altitude, kVtas, 0, c.speed);
+        EXPECT_TRUE(fake->messages.empty()) << c.altitude << " " << Message();
+        EXPECT_EQ(calculator->MasterAltitude(), c.masterAltitude) << c.altitude;
+        EXPECT_EQ(calculator->MasterAirspeed(), c.masterAirspeed) << c.speed;
+    }
+}
+
+// The spin buttons write their numbers themselves and read their entry as
+// before: the longest leading number, stepped.
+TEST_F(CalculatorTest, SpinsStillReadTheLeadingNumberOfTheirEntry)
+{
+    Enter(kAltitude, kMeters, "1000", kVtas, 0, "100");
+    fake->Type(IDC_ALTITUDE_ENTRY, "2000,5");
+    fake->messages.clear();
+    fake->Fire(IDC_ALTITUDE_SPIN, toolkit::Event::SpinRequest, -1);
+    EXPECT_TRUE(fake->messages.empty()) << Message();
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], " 2001.0000");
+    EXPECT_EQ(calculator->MasterAltitude(), 2001.0);
+}
 
 TEST_F(CalculatorTest, CalibratedSpeedHasNoSign)
 {
