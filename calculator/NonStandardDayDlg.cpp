@@ -211,9 +211,12 @@ void NonStandardDayDlg::Start()
 
 void NonStandardDayDlg::TakeCalculatorValues()
 {
+    // The altitude and airspeed the main dialog's outputs are for: after a
+    // refused entry its master altitude may hold the refused value until the
+    // next computation, while the outputs still show the last accepted one.
     const AtmosphereData* shown = calculator.Results();
-    dialog->SetText(IDC_DAY_ALTITUDE,
-                    EntryText(altitudeUnits->Convert(altitudeUnitId, calculator.MasterAltitude(), unit::kMeters)));
+    const double altitude = shown != nullptr ? shown->altitude : calculator.MasterAltitude();  // m
+    dialog->SetText(IDC_DAY_ALTITUDE, EntryText(altitudeUnits->Convert(altitudeUnitId, altitude, unit::kMeters)));
     dialog->CheckRadioButton(IDC_DAY_OAT_CHOICE, IDC_DAY_DEVIATION_CHOICE, IDC_DAY_DEVIATION_CHOICE);
     dialog->SetText(IDC_DAY_TEMPERATURE, "0");
     for (std::size_t i = 0; i < DaySpeedKinds().size(); ++i)

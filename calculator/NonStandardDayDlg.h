@@ -60,8 +60,8 @@ public:
 
     // Fills the lists and starts from the main dialog's values.
     void Start();
-    // Pressure altitude = the main dialog's altitude, airspeed = its VCAS,
-    // deviation 0; then computes.
+    // Pressure altitude and airspeed = the altitude and VCAS the main
+    // dialog's outputs show, deviation 0; then computes.
     void TakeCalculatorValues();
     // Reads the three entries and computes the day; a refused entry gets a
     // message that names it and its range, and nothing else changes.

@@ -331,6 +331,43 @@ TEST_F(DayWindowTest, TheMainDialogWorksBesideItAndItsValuesCanBeTakenAgain)
     EXPECT_FALSE(day->isVisible());
 }
 
+// After the main dialog refused an entry, its outputs still show the last
+// accepted one: the window takes that altitude and airspeed, not the refused
+// altitude the main dialog holds until its next computation.
+TEST_F(DayWindowTest, TakesWhatTheShownResultsAreForAfterARefusedEntry)
+{
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        const std::string results3000 = Text(IDC_STATIC_PRESSURE);
+        Type(IDC_ALTITUDE_ENTRY, "99999");
+        ASSERT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, "Error in reading or createing altiude input");
+        ASSERT_EQ(Text(IDC_STATIC_PRESSURE), results3000);
+        OpenWithKey();  // an unexpected message box fails the test
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "3000");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+        EXPECT_EQ(Result("Static Pressure").first, results3000);
+        EXPECT_EQ(Result("VTAS").first, Text(IDC_VTAS));
+
+        // A refused airspeed: the altitude was taken, the outputs are still for 3000 m.
+        window->activateWindow();
+        Type(IDC_ALTITUDE_ENTRY, "5000");
+        Type(IDC_SPEED_ENTRY, "800");
+        ASSERT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, "Error in reading or createing speed input");
+        ASSERT_EQ(calculator->MasterAltitude(), 5000.0);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "3000");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+        EXPECT_EQ(Result("Static Pressure").first, results3000);
+
+        // In another unit too: 3000 m in feet.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 1);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9842.5197");
+        EXPECT_EQ(Result("Static Pressure").first, results3000);
+    });
+}
+
 TEST_F(DayWindowTest, IsWorkedByKeyboard)
 {
     Run([&] {
