@@ -182,40 +182,6 @@ TEST_F(VennicDialogTest, SpeedOutOfRangeIsReportedAndNothingIsRecomputed)
     });
 }
 
-// A typed slip is not read as another number: it gets its entry's message,
-// and the results, the sliders and the typed texts stay.
-TEST_F(VennicDialogTest, TextThatIsNotOneNumberIsRefusedAndNothingChanges)
-{
-    Run([&] {
-        PickByKeyboard(IDC_ALTITUDE_UNITS, "Feet");
-        Type(IDC_ALTITUDE_ENTRY, "3000");
-        Type(IDC_SPEED_ENTRY, "100");
-        PressEnter();
-        ASSERT_EQ(Text(IDC_ALTITUDE), "   914.400 ");
-
-        Type(IDC_ALTITUDE_ENTRY, "8,000");
-        const auto [caption, text] = AnswerMessageBox(
-            [&] { QTest::keyClick(Widget<QLineEdit>(IDC_ALTITUDE_ENTRY), Qt::Key_Return); });
-        EXPECT_EQ(caption, "Vennic");
-        EXPECT_EQ(text, "Error in reading or createing altiude input: decimal point expected");
-        EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
-        EXPECT_EQ(Text(IDC_ALTITUDE), "   914.400 ");
-        EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
-        EXPECT_EQ(Widget<QSlider>(IDC_ALTITUDE_SLIDER)->value(), 11);  // 1914.4 / 16000 * 100
-        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "8,000");
-
-        Type(IDC_ALTITUDE_ENTRY, "8000");
-        Type(IDC_SPEED_ENTRY, "");
-        EXPECT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, kSpeedError);
-        EXPECT_EQ(Text(IDC_ALTITUDE), "   914.400 ");  // the altitude was not taken either
-        EXPECT_EQ(Widget<QSlider>(IDC_ALTITUDE_SLIDER)->value(), 11);
-
-        Type(IDC_SPEED_ENTRY, " 100 ");
-        PressEnter();
-        EXPECT_EQ(Text(IDC_ALTITUDE), "  2438.400 ");
-    });
-}
-
 TEST_F(VennicDialogTest, SpinsStepWithinTheKindsLimits)
 {
     Run([&] {
@@ -364,6 +330,40 @@ TEST_F(VennicDialogTest, KindsRememberTheirUnitsAndMachHasNone)
         Type(IDC_SPEED_ENTRY, "42");
         PickByKeyboard(IDC_SPEED_UNITS, "M/s");
         EXPECT_EQ(Text(IDC_SPEED_ENTRY), "    0.0000");
+    });
+}
+
+// A typed slip is not read as another number: it gets its entry's message,
+// and the results, the sliders and the typed texts stay.
+TEST_F(VennicDialogTest, TextThatIsNotOneNumberIsRefusedAndNothingChanges)
+{
+    Run([&] {
+        PickByKeyboard(IDC_ALTITUDE_UNITS, "Feet");
+        Type(IDC_ALTITUDE_ENTRY, "3000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        ASSERT_EQ(Text(IDC_ALTITUDE), "   914.400 ");
+
+        Type(IDC_ALTITUDE_ENTRY, "8,000");
+        const auto [caption, text] = AnswerMessageBox(
+            [&] { QTest::keyClick(Widget<QLineEdit>(IDC_ALTITUDE_ENTRY), Qt::Key_Return); });
+        EXPECT_EQ(caption, "Vennic");
+        EXPECT_EQ(text, "Error in reading or createing altiude input: decimal point expected");
+        EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
+        EXPECT_EQ(Text(IDC_ALTITUDE), "   914.400 ");
+        EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
+        EXPECT_EQ(Widget<QSlider>(IDC_ALTITUDE_SLIDER)->value(), 11);  // 1914.4 / 16000 * 100
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "8,000");
+
+        Type(IDC_ALTITUDE_ENTRY, "8000");
+        Type(IDC_SPEED_ENTRY, "");
+        EXPECT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, kSpeedError);
+        EXPECT_EQ(Text(IDC_ALTITUDE), "   914.400 ");  // the altitude was not taken either
+        EXPECT_EQ(Widget<QSlider>(IDC_ALTITUDE_SLIDER)->value(), 11);
+
+        Type(IDC_SPEED_ENTRY, " 100 ");
+        PressEnter();
+        EXPECT_EQ(Text(IDC_ALTITUDE), "  2438.400 ");
     });
 }
 
