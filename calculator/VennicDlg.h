@@ -228,10 +228,15 @@ private:
     void ShowInput(EntryRow& row);
     // The entry shows the last evaluation as the row's kind (InputHandlerConvert).
     void ShowEvaluated(EntryRow& row);
-    // The master value of the row's entry, by its kind's conversion.
-    MasterValue ConvertEntry(EntryRow& row);
-    // The entry shows value, given in baseUnit, in the row's unit.
+    // The master value of an entry of the row (in its unit), by its kind's conversion.
+    MasterValue ConvertEntry(const EntryRow& row, double entry);
+    // The entry shows value, given in baseUnit, in the row's unit. While the
+    // row's master value lies in its range, the text shown is one that
+    // "Enter" takes (rounded towards the inside of the range where the
+    // nearest rounding would fall outside).
     void ShowEntry(EntryRow& row, double value, int baseUnit);
+    // Whether "Enter" would take an entry of the row (in its unit).
+    bool TakesEntry(const EntryRow& row, double entry);
     // After a conversion into the row's master value: during a sweep the
     // value is held to its range; otherwise a value without a result
     // (noValue) or out of range is reported. True when the value stands.

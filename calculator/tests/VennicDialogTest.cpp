@@ -367,6 +367,33 @@ TEST_F(VennicDialogTest, TextThatIsNotOneNumberIsRefusedAndNothingChanges)
     });
 }
 
+// The highest altitude and speed, shown in another unit, are taken again as
+// shown: no message box opens, which would fail the test.
+TEST_F(VennicDialogTest, TheRangesEndsAreTakenAgainInAnotherUnit)
+{
+    Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "15000");
+        Type(IDC_SPEED_ENTRY, "700");
+        PressEnter();
+        PickByKeyboard(IDC_ALTITUDE_UNITS, "Miles");
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "    9.3225");  // 9.3226 Miles would be 15000.06 m
+        PickByKeyboard(IDC_SPEED_UNITS, "mph");
+        EXPECT_EQ(Text(IDC_SPEED_ENTRY), " 1566.1901");  // 1566.1902 mph would be 700.000009 m/s
+        PressEnter();
+        EXPECT_EQ(Text(IDC_ALTITUDE), " 14999.903 ");
+        EXPECT_EQ(Text(IDC_VTAS), "   700.000 ");  // 699.99996 m/s
+        // The slider at its end gives 15000 m, shown the same way.
+        QSlider* altitude = Widget<QSlider>(IDC_ALTITUDE_SLIDER);
+        altitude->setFocus();
+        QTest::keyClick(altitude, Qt::Key_Home);
+        QTest::keyClick(altitude, Qt::Key_End);
+        EXPECT_EQ(Text(IDC_ALTITUDE), " 15000.000 ");
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "    9.3225");
+        PressEnter();
+        EXPECT_EQ(Text(IDC_ALTITUDE), " 14999.903 ");
+    });
+}
+
 TEST_F(VennicDialogTest, AboutBoxFromTheWindowMenu)
 {
     Run([&] {
