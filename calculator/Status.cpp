@@ -48,9 +48,9 @@ constexpr char kHelpText[] =
     "temperature there, and one airspeed (VCAS, VEQV, VTAS or MACH). Return or Compute gives "
     "the temperatures, pressure, density, the ratios p/p0, T/T0 and rho/rho0, the density "
     "altitude, the four airspeeds, the pressures and the total temperature, each in the unit "
-    "of this dialog's result of the same quantity. It starts from this dialog's altitude and "
-    "VCAS at a deviation of 0; From Calculator takes them again. Copy Results in its window "
-    "menu, or Ctrl+C, copies its results.";
+    "of this dialog's result of the same quantity. It starts from the altitude and VCAS of "
+    "this dialog's results at a deviation of 0; From Calculator takes them again. Copy Results "
+    "in its window menu, or Ctrl+C, copies its results.";
 
 }  // namespace
 
