@@ -140,8 +140,8 @@ void VennicDlg::ShowEntry(EntryRow& row, double value, int baseUnit)
     row.entry = row.kind->dimension->Convert(row.unitId, value, baseUnit);
     // A value taken stays one that is taken when it is entered again in
     // another unit or kind: 15000 m is 9.32256 Miles, whose nearest four
-    // decimals, 9.3226 Miles, are 15000.06 m. A value refused stays as near
-    // as it is.
+    // decimals, 9.3226 Miles, are 15000.06 m. A value refused is shown at
+    // its nearest four decimals.
     double shown = row.entry;
     if (!row.OutOfRange(row.master)) {
         shown = RoundedInside(row.entry, kEntryDecimals, [&](double entry) { return TakesEntry(row, entry); });
