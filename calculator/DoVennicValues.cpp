@@ -7,6 +7,7 @@
 #include "toolkit/api/NumberText.h"
 
 #include <cctype>
+#include <optional>
 
 extern const char kDoVennicValuesRevision[] = "%Z% Vennic QK0002:08 DoVennicValues $Revision: 1.3 $";
 
@@ -73,12 +74,26 @@ void VennicDlg::Recalculate()
     dialog->UpdateData(false);
 }
 
-void VennicDlg::EnterValues()
+void VennicDlg::EnterValues(EntryReading reading)
 {
     dialog->UpdateData(true);
-    altitudeRow.entry = ReadLeadingNumber(altitudeRow.entryText);
-    speedRow.entry = ReadLeadingNumber(speedRow.entryText);
     entriesTaken = false;
+    if (reading == EntryReading::LeadingNumber) {
+        altitudeRow.entry = ReadLeadingNumber(altitudeRow.entryText);
+        speedRow.entry = ReadLeadingNumber(speedRow.entryText);
+    } else {
+        // A text that is not wholly one number (blanks around it aside) is a
+        // slip: it is refused before either entry is taken, so nothing changes.
+        const std::optional<double> altitude = toolkit::ParseNumber(altitudeRow.entryText);
+        const std::optional<double> speed = toolkit::ParseNumber(speedRow.entryText);
+        if (!altitude || !speed) {
+            const EntryRow& unread = altitude ? speedRow : altitudeRow;
+            ReportUnreadInput(unread.isSpeed, unread.entryText);
+            return;
+        }
+        altitudeRow.entry = *altitude;
+        speedRow.entry = *speed;
+    }
     if (!ConvertAltitudeInput()) return;
     if (!ConvertSpeedInput()) return;
     Recalculate();

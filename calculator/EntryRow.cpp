@@ -5,6 +5,7 @@
 // these with their row.
 #include "calculator/EntryRow.h"
 
+#include "calculator/EntryRounding.h"
 #include "calculator/SliderScale.h"
 #include "calculator/VennicDlg.h"
 #include "units/UnitIds.h"
@@ -17,6 +18,10 @@ namespace vennic {
 namespace {
 
 constexpr int kEntryDecimals = 4;
+
+// Whether a master value converted from an entry is refused: it has none
+// (noValue), or lies outside the row's range.
+bool Refused(const EntryRow& row, double master, bool noValue) { return noValue || row.OutOfRange(master); }
 
 }  // namespace
 
@@ -80,7 +85,7 @@ void VennicDlg::Spin(EntryRow& row, int delta)
     row.entry = SpinValue(*row.kind, row.unitId, ReadLeadingNumber(row.entryText), delta);
     row.entryText = FormatNumber(row.entry, kEntryDecimals);
     dialog->UpdateData(false);
-    EnterValues();
+    EnterValues(EntryReading::LeadingNumber);
     PlaceSlider(row);
 }
 
@@ -133,7 +138,21 @@ void VennicDlg::ShowEntry(EntryRow& row, double value, int baseUnit)
 {
     // A pure number's quantity gives the value back unchanged.
     row.entry = row.kind->dimension->Convert(row.unitId, value, baseUnit);
-    row.entryText = FormatNumber(row.entry, kEntryDecimals);
+    // A value taken stays one that is taken when it is entered again in
+    // another unit or kind: 15000 m is 9.32256 Miles, whose nearest four
+    // decimals, 9.3226 Miles, are 15000.06 m. A value refused is shown at
+    // its nearest four decimals.
+    double shown = row.entry;
+    if (!row.OutOfRange(row.master)) {
+        shown = RoundedInside(row.entry, kEntryDecimals, [&](double entry) { return TakesEntry(row, entry); });
+    }
+    row.entryText = FormatNumber(shown, kEntryDecimals);
+}
+
+bool VennicDlg::TakesEntry(const EntryRow& row, double entry)
+{
+    const MasterValue converted = ConvertEntry(row, entry);
+    return !Refused(row, converted.value, converted.noValue);
 }
 
 bool VennicDlg::AcceptMaster(EntryRow& row, bool noValue)
@@ -142,7 +161,7 @@ bool VennicDlg::AcceptMaster(EntryRow& row, bool noValue)
         row.master = row.Limit(row.master);
         return true;
     }
-    if (noValue || row.OutOfRange(row.master)) {
+    if (Refused(row, row.master, noValue)) {
         ReportInputError(row.isSpeed);
         return false;
     }

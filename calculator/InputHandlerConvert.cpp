@@ -20,13 +20,13 @@ constexpr double kInverseReferenceDensity = 0.8163265306122448;
 
 // An entry becomes a master value by the conversion of its kind's
 // description, from the entry's unit through the kind's base unit.
-MasterValue VennicDlg::ConvertEntry(EntryRow& row)
+MasterValue VennicDlg::ConvertEntry(const EntryRow& row, double entry)
 {
     const EntryKind& kind = DescriptionOf(*row.kind, row.isSpeed);
     // A Mach number has no unit to convert from.
     const double value = row.kind->classCode == kDimensionlessClass
-                             ? row.entry
-                             : row.kind->dimension->Convert(kind.baseUnitId, row.entry, row.unitId);
+                             ? entry
+                             : row.kind->dimension->Convert(kind.baseUnitId, entry, row.unitId);
     return kind.toMaster(*this, value);
 }
 
@@ -35,14 +35,14 @@ bool VennicDlg::ConvertAltitudeInput()
     // A relation that has no altitude for the entry (a pressure of zero or
     // less, a density search that doesn't end) is an input error like any
     // altitude out of range, although its result, -1 m, lies inside the range.
-    const MasterValue converted = ConvertEntry(altitudeRow);
+    const MasterValue converted = ConvertEntry(altitudeRow, altitudeRow.entry);
     masterAltitude = converted.value;
     return AcceptMaster(altitudeRow, converted.noValue);
 }
 
 bool VennicDlg::ConvertSpeedInput()
 {
-    const MasterValue converted = ConvertEntry(speedRow);
+    const MasterValue converted = ConvertEntry(speedRow, speedRow.entry);
     masterAirspeed = converted.value;
     return AcceptMaster(speedRow, converted.noValue);
 }

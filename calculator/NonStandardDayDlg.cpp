@@ -1,6 +1,7 @@
 #include "calculator/NonStandardDayDlg.h"
 
 #include "calculator/EntryKinds.h"
+#include "calculator/EntryRounding.h"
 #include "calculator/ResultsText.h"
 #include "calculator/SpokenText.h"
 #include "calculator/Vennic_Defines.h"
@@ -131,6 +132,8 @@ toolkit::DialogTemplate BuildDayTemplate()
     return t;
 }
 
+constexpr int kEntryDecimals = 4;
+
 // An entry's text for a value: up to four decimals, without trailing zeros.
 std::string EntryText(double value)
 {
@@ -211,17 +214,25 @@ void NonStandardDayDlg::Start()
 
 void NonStandardDayDlg::TakeCalculatorValues()
 {
+    // The altitude and airspeed the main dialog's outputs are for: after a
+    // refused entry its master altitude may hold the refused value until the
+    // next computation, while the outputs still show the last accepted one.
     const AtmosphereData* shown = calculator.Results();
-    dialog->SetText(IDC_DAY_ALTITUDE,
-                    EntryText(altitudeUnits->Convert(altitudeUnitId, calculator.MasterAltitude(), unit::kMeters)));
+    const double altitude = altitudeUnits->Convert(
+        altitudeUnitId, shown != nullptr ? shown->altitude : calculator.MasterAltitude(), unit::kMeters);
+    const double cas = speedUnits->Convert(speedUnitId, shown != nullptr ? shown->vcas : 0.0, unit::kMetresPerSecond);
+    dialog->SetText(IDC_DAY_ALTITUDE, EntryText(altitude));
     dialog->CheckRadioButton(IDC_DAY_OAT_CHOICE, IDC_DAY_DEVIATION_CHOICE, IDC_DAY_DEVIATION_CHOICE);
     dialog->SetText(IDC_DAY_TEMPERATURE, "0");
     for (std::size_t i = 0; i < DaySpeedKinds().size(); ++i)
         if (DaySpeedKinds()[i]->dayKind == AirspeedKind::Cas)
             dialog->ComboBox(IDC_DAY_SPEED_KIND)->SetCurSel(static_cast<int>(i));
     dialog->EnableControl(IDC_DAY_SPEED_UNITS, true);
-    const double cas = shown != nullptr ? shown->vcas : 0.0;
-    dialog->SetText(IDC_DAY_SPEED, EntryText(speedUnits->Convert(speedUnitId, cas, unit::kMetresPerSecond)));
+    dialog->SetText(IDC_DAY_SPEED, EntryText(cas));
+    // The main dialog took both values: shown in this window's units, with
+    // all three entries in place, they are taken here too.
+    ShowEntry(IDC_DAY_ALTITUDE, altitude, true);
+    ShowEntry(IDC_DAY_SPEED, cas, true);
     Compute();
 }
 
@@ -236,27 +247,18 @@ AirspeedKind NonStandardDayDlg::SpeedKind() const
     return kind != nullptr ? *kind->dayKind : AirspeedKind::Cas;
 }
 
-void NonStandardDayDlg::Compute()
+day::DayFault NonStandardDayDlg::ReadEntries(const EntryTexts& texts, day::DayEntries& entries)
 {
     using day::DayFault;
     const bool deviation = DeviationChosen();
     const AirspeedKind kind = SpeedKind();
-    const std::optional<double> altitude = toolkit::ParseNumber(dialog->GetText(IDC_DAY_ALTITUDE));
-    const std::optional<double> temperature = toolkit::ParseNumber(dialog->GetText(IDC_DAY_TEMPERATURE));
-    const std::optional<double> speed = toolkit::ParseNumber(dialog->GetText(IDC_DAY_SPEED));
-    DayFault unread = DayFault::None;
-    if (!altitude)
-        unread = DayFault::PressureAltitude;
-    else if (!temperature)
-        unread = deviation ? DayFault::Deviation : DayFault::Temperature;
-    else if (!speed)
-        unread = DayFault::Airspeed;
-    if (unread != DayFault::None) {
-        dialog->MessageBox(day::FaultMessage(unread));
-        return;
-    }
+    const std::optional<double> altitude = toolkit::ParseNumber(texts.altitude);
+    const std::optional<double> temperature = toolkit::ParseNumber(texts.temperature);
+    const std::optional<double> speed = toolkit::ParseNumber(texts.speed);
+    if (!altitude) return DayFault::PressureAltitude;
+    if (!temperature) return deviation ? DayFault::Deviation : DayFault::Temperature;
+    if (!speed) return DayFault::Airspeed;
 
-    day::DayEntries entries;
     entries.pressureAltitude = altitudeUnits->Convert(unit::kMeters, *altitude, altitudeUnitId);
     entries.temperatureIsDeviation = deviation;
     entries.temperature = deviation
@@ -265,11 +267,37 @@ void NonStandardDayDlg::Compute()
     entries.speedKind = kind;
     entries.speed = kind == AirspeedKind::Mach ? *speed
                                                : speedUnits->Convert(unit::kMetresPerSecond, *speed, speedUnitId);
-    const day::DayOutcome outcome = day::ComputeDay(entries);
+    return DayFault::None;
+}
+
+NonStandardDayDlg::EntryTexts NonStandardDayDlg::TypedTexts() const
+{
+    return {dialog->GetText(IDC_DAY_ALTITUDE), dialog->GetText(IDC_DAY_TEMPERATURE), dialog->GetText(IDC_DAY_SPEED)};
+}
+
+day::DayOutcome NonStandardDayDlg::DayOf(const EntryTexts& texts)
+{
+    day::DayEntries entries;
+    const day::DayFault unread = ReadEntries(texts, entries);
+    if (unread != day::DayFault::None) return {unread, {}};
+    return day::ComputeDay(entries);
+}
+
+void NonStandardDayDlg::Compute()
+{
+    using day::DayFault;
+    const EntryTexts texts = TypedTexts();
+    const day::DayOutcome outcome = DayOf(texts);
     if (outcome.fault != DayFault::None) {
         dialog->MessageBox(day::FaultMessage(outcome.fault));
         return;
     }
+    const bool deviation = DeviationChosen();
+    const AirspeedKind kind = SpeedKind();
+    // The numbers as typed, which the day has read.
+    const std::optional<double> altitude = toolkit::ParseNumber(texts.altitude);
+    const std::optional<double> temperature = toolkit::ParseNumber(texts.temperature);
+    const std::optional<double> speed = toolkit::ParseNumber(texts.speed);
     results = outcome.results;
     hasDay = true;
     RefreshResults();
@@ -283,6 +311,32 @@ void NonStandardDayDlg::Compute()
         kAltitudeName, *altitude, shownIn(IDC_DAY_ALTITUDE_UNITS), deviation ? kDeviationName : kOatName, *temperature,
         shownIn(IDC_DAY_TEMPERATURE_UNITS), speedKind != nullptr ? speedKind->name : "", *speed,
         kind == AirspeedKind::Mach ? std::string() : shownIn(IDC_DAY_SPEED_UNITS)));
+}
+
+bool NonStandardDayDlg::Takes(int entryId, const std::string& text)
+{
+    using day::DayFault;
+    EntryTexts texts = TypedTexts();
+    if (entryId == IDC_DAY_ALTITUDE) {
+        texts.altitude = text;
+        return DayOf(texts).fault != DayFault::PressureAltitude;
+    }
+    if (entryId == IDC_DAY_TEMPERATURE) {
+        texts.temperature = text;
+        // An outside air temperature is refused for itself or for its deviation.
+        const DayFault fault = DayOf(texts).fault;
+        return fault != DayFault::Temperature && fault != DayFault::Deviation;
+    }
+    texts.speed = text;
+    return DayOf(texts).fault != DayFault::Airspeed;
+}
+
+void NonStandardDayDlg::ShowEntry(int entryId, double value, bool taken)
+{
+    const double shown = taken ? RoundedInside(value, kEntryDecimals,
+                                               [&](double x) { return Takes(entryId, EntryText(x)); })
+                               : value;
+    dialog->SetText(entryId, EntryText(shown));
 }
 
 double NonStandardDayDlg::ShownValue(const DayResultRow& row) const
@@ -327,15 +381,19 @@ std::string NonStandardDayDlg::ResultsText() const
 void NonStandardDayDlg::CopyResults() { dialog->SetClipboardText(ResultsText()); }
 
 // A unit change shows the entry's value in the new unit; a text that isn't a
-// number stays as typed.
+// number stays as typed. A value the day took (with the other entries as
+// they stand) is shown as one it takes in the new unit too.
 void NonStandardDayDlg::AltitudeUnitChanged()
 {
     const int position = dialog->ComboBox(IDC_DAY_ALTITUDE_UNITS)->GetCurSel();
     if (position < 0) return;
     const int newUnit = altitudeUnits->UnitId(position);
-    if (const std::optional<double> value = toolkit::ParseNumber(dialog->GetText(IDC_DAY_ALTITUDE)))
-        dialog->SetText(IDC_DAY_ALTITUDE, EntryText(altitudeUnits->Convert(newUnit, *value, altitudeUnitId)));
+    const std::string text = dialog->GetText(IDC_DAY_ALTITUDE);
+    const std::optional<double> value = toolkit::ParseNumber(text);
+    const bool taken = value && Takes(IDC_DAY_ALTITUDE, text);
+    const int oldUnit = altitudeUnitId;
     altitudeUnitId = newUnit;
+    if (value) ShowEntry(IDC_DAY_ALTITUDE, altitudeUnits->Convert(newUnit, *value, oldUnit), taken);
 }
 
 void NonStandardDayDlg::TemperatureUnitChanged()
@@ -343,13 +401,16 @@ void NonStandardDayDlg::TemperatureUnitChanged()
     const int position = dialog->ComboBox(IDC_DAY_TEMPERATURE_UNITS)->GetCurSel();
     if (position < 0) return;
     const int newUnit = temperatureUnits->UnitId(position);
-    if (const std::optional<double> value = toolkit::ParseNumber(dialog->GetText(IDC_DAY_TEMPERATURE))) {
-        const double shown = DeviationChosen()
-                                 ? ConvertDifference(*temperatureUnits, newUnit, *value, temperatureUnitId)
-                                 : temperatureUnits->Convert(newUnit, *value, temperatureUnitId);
-        dialog->SetText(IDC_DAY_TEMPERATURE, EntryText(shown));
-    }
+    const std::string text = dialog->GetText(IDC_DAY_TEMPERATURE);
+    const std::optional<double> value = toolkit::ParseNumber(text);
+    const bool taken = value && Takes(IDC_DAY_TEMPERATURE, text);
+    const int oldUnit = temperatureUnitId;
     temperatureUnitId = newUnit;
+    if (value) {
+        const double shown = DeviationChosen() ? ConvertDifference(*temperatureUnits, newUnit, *value, oldUnit)
+                                               : temperatureUnits->Convert(newUnit, *value, oldUnit);
+        ShowEntry(IDC_DAY_TEMPERATURE, shown, taken);
+    }
 }
 
 // The other way of giving the temperature shows the last day's in that way.
@@ -359,7 +420,7 @@ void NonStandardDayDlg::TemperatureChoiceChanged()
     const double shown = DeviationChosen()
                              ? ConvertDifference(*temperatureUnits, temperatureUnitId, results.deviation, unit::kKelvin)
                              : temperatureUnits->Convert(temperatureUnitId, results.oat, unit::kKelvin);
-    dialog->SetText(IDC_DAY_TEMPERATURE, EntryText(shown));
+    ShowEntry(IDC_DAY_TEMPERATURE, shown, true);
 }
 
 // Another kind of airspeed shows the last day's airspeed of that kind; a
@@ -372,8 +433,7 @@ void NonStandardDayDlg::SpeedKindChanged()
     dialog->EnableControl(IDC_DAY_SPEED_UNITS, !mach);
     if (!hasDay) return;
     const double value = results.*kind->dayField;
-    dialog->SetText(IDC_DAY_SPEED,
-                    EntryText(mach ? value : speedUnits->Convert(speedUnitId, value, unit::kMetresPerSecond)));
+    ShowEntry(IDC_DAY_SPEED, mach ? value : speedUnits->Convert(speedUnitId, value, unit::kMetresPerSecond), true);
 }
 
 void NonStandardDayDlg::SpeedUnitChanged()
@@ -381,11 +441,13 @@ void NonStandardDayDlg::SpeedUnitChanged()
     const int position = dialog->ComboBox(IDC_DAY_SPEED_UNITS)->GetCurSel();
     if (position < 0) return;
     const int newUnit = speedUnits->UnitId(position);
-    if (SpeedKind() != AirspeedKind::Mach) {
-        if (const std::optional<double> value = toolkit::ParseNumber(dialog->GetText(IDC_DAY_SPEED)))
-            dialog->SetText(IDC_DAY_SPEED, EntryText(speedUnits->Convert(newUnit, *value, speedUnitId)));
-    }
+    const int oldUnit = speedUnitId;
+    const std::string text = dialog->GetText(IDC_DAY_SPEED);
+    const std::optional<double> value = toolkit::ParseNumber(text);
+    const bool taken = value && Takes(IDC_DAY_SPEED, text);
     speedUnitId = newUnit;
+    if (SpeedKind() != AirspeedKind::Mach && value)
+        ShowEntry(IDC_DAY_SPEED, speedUnits->Convert(newUnit, *value, oldUnit), taken);
 }
 
 }  // namespace vennic

@@ -60,8 +60,8 @@ public:
 
     // Fills the lists and starts from the main dialog's values.
     void Start();
-    // Pressure altitude = the main dialog's altitude, airspeed = its VCAS,
-    // deviation 0; then computes.
+    // Pressure altitude and airspeed = the altitude and VCAS the main
+    // dialog's outputs show, deviation 0; then computes.
     void TakeCalculatorValues();
     // Reads the three entries and computes the day; a refused entry gets a
     // message that names it and its range, and nothing else changes.
@@ -84,6 +84,28 @@ private:
     void SpeedUnitChanged();
     bool DeviationChosen() const;
     day::AirspeedKind SpeedKind() const;
+
+    // The texts of the three entries.
+    struct EntryTexts {
+        std::string altitude;
+        std::string temperature;
+        std::string speed;
+    };
+    EntryTexts TypedTexts() const;
+    // The entries of these texts in SI units, in the chosen units, way of
+    // giving the temperature and airspeed kind; the first entry that is not a
+    // number, or None.
+    day::DayFault ReadEntries(const EntryTexts& texts, day::DayEntries& entries);
+    // The day of these texts, or the first entry it can't be computed for.
+    day::DayOutcome DayOf(const EntryTexts& texts);
+    // Whether the day takes the entry (an IDC_DAY_ entry id) with this text,
+    // the other entries as typed: it names no fault of that entry (one of an
+    // entry before it leaves that unknown, and counts as taken).
+    bool Takes(int entryId, const std::string& text);
+    // The entry shows value, in its current unit. taken: the value is one the
+    // day took, and is then shown as one it takes (rounded towards the inside
+    // of its range where the nearest four decimals would fall outside).
+    void ShowEntry(int entryId, double value, bool taken);
     // The value of a result row in the unit of its main-dialog output, and that unit's name.
     double ShownValue(const DayResultRow& row) const;
     std::string ShownUnit(const DayResultRow& row) const;

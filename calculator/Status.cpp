@@ -1,4 +1,5 @@
-// Messages to the user: the two input errors and the help text.
+// Messages to the user: the two input errors (and their words on a text
+// that is not a number) and the help text.
 #include "calculator/VennicDlg.h"
 
 extern const char kStatusRevision[] = "%Z% Vennic QK0002:15 Status $Revision: 1.2 $";
@@ -9,6 +10,10 @@ namespace {
 
 constexpr char kAltitudeInputError[] = "Error in reading or createing altiude input";
 constexpr char kSpeedInputError[] = "Error in reading or createing speed input";
+// A text with a comma that is not a number: most likely a decimal comma, or
+// digits grouped by commas.
+constexpr char kAltitudeCommaError[] = "Error in reading or createing altiude input: decimal point expected";
+constexpr char kSpeedCommaError[] = "Error in reading or createing speed input: decimal point expected";
 
 constexpr char kHelpText[] =
     "Vennic works out the International Standard Atmosphere for one altitude and one speed.\n"
@@ -16,8 +21,9 @@ constexpr char kHelpText[] =
     "Inputs: choose what you enter in the altitude row (Altitude, Density or Pressure) and in "
     "the speed row (VTAS true, VCAS calibrated, VEQV equivalent airspeed, MACH, P Total the "
     "total pressure, Q the impact pressure), pick a unit beside each, type both values and "
-    "press Enter (or Return). An altitude must lie between -1000 m and 15000 m, a true "
-    "airspeed between 0 and 700 m/s. The arrows beside an entry step it and enter at once.\n"
+    "press Enter (or Return). Each entry is one number, with a decimal point (.). An altitude "
+    "must lie between -1000 m and 15000 m, a true airspeed between 0 and 700 m/s. The arrows "
+    "beside an entry step it and enter at once.\n"
     "\n"
     "Sliders: Altitude sets -1000 ... 15000 m in steps of 160 m, True Air Speed 0 ... 700 m/s "
     "in steps of 7 m/s. Moving one slider also moves the other value to its own slider's step.\n"
@@ -42,13 +48,22 @@ constexpr char kHelpText[] =
     "temperature there, and one airspeed (VCAS, VEQV, VTAS or MACH). Return or Compute gives "
     "the temperatures, pressure, density, the ratios p/p0, T/T0 and rho/rho0, the density "
     "altitude, the four airspeeds, the pressures and the total temperature, each in the unit "
-    "of this dialog's result of the same quantity. It starts from this dialog's altitude and "
-    "VCAS at a deviation of 0; From Calculator takes them again. Copy Results in its window "
-    "menu, or Ctrl+C, copies its results.";
+    "of this dialog's result of the same quantity. It starts from the altitude and VCAS of "
+    "this dialog's results at a deviation of 0; From Calculator takes them again. Copy Results "
+    "in its window menu, or Ctrl+C, copies its results.";
 
 }  // namespace
 
 void VennicDlg::ReportInputError(bool speed) { dialog->MessageBox(speed ? kSpeedInputError : kAltitudeInputError); }
+
+void VennicDlg::ReportUnreadInput(bool speed, const std::string& text)
+{
+    if (text.find(',') == std::string::npos) {
+        ReportInputError(speed);
+    } else {
+        dialog->MessageBox(speed ? kSpeedCommaError : kAltitudeCommaError);
+    }
+}
 
 void VennicDlg::ShowHelp()
 {

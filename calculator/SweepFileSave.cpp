@@ -158,7 +158,7 @@ void VennicDlg::RunSweep()
             value = next;
             swept = value;
             showEntries();
-            EnterValues();
+            EnterValues(EntryReading::LeadingNumber);
             storedValues.StoreRow(count);
             sweepRecord.Add(value);
             ++count;

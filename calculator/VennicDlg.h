@@ -124,8 +124,16 @@ public:
     static bool SpeedOutOfRange(double speed);  // SpdUpdate
     static double LimitSpeed(double speed);
     void Recalculate();  // DoVennicValues
-    void EnterValues();
+    // How EnterValues reads the entry texts: "Enter" takes only a text that is
+    // wholly one number (blanks around it aside) and refuses any other with
+    // its entry's message; the spin buttons and a sweep, which write their
+    // numbers themselves, read the longest leading number (ReadLeadingNumber).
+    enum class EntryReading { WholeNumber, LeadingNumber };
+    void EnterValues(EntryReading reading = EntryReading::WholeNumber);
     void ReportInputError(bool speed);  // Status
+    // An entry's text that is not one number: its input error, which for a
+    // text with a comma says that a decimal point is expected.
+    void ReportUnreadInput(bool speed, const std::string& text);
     void ShowHelp();
 
     // --- inputs ------------------------------------------------------------
@@ -220,10 +228,15 @@ private:
     void ShowInput(EntryRow& row);
     // The entry shows the last evaluation as the row's kind (InputHandlerConvert).
     void ShowEvaluated(EntryRow& row);
-    // The master value of the row's entry, by its kind's conversion.
-    MasterValue ConvertEntry(EntryRow& row);
-    // The entry shows value, given in baseUnit, in the row's unit.
+    // The master value of an entry of the row (in its unit), by its kind's conversion.
+    MasterValue ConvertEntry(const EntryRow& row, double entry);
+    // The entry shows value, given in baseUnit, in the row's unit. While the
+    // row's master value lies in its range, the text shown is one that
+    // "Enter" takes (rounded towards the inside of the range where the
+    // nearest rounding would fall outside).
     void ShowEntry(EntryRow& row, double value, int baseUnit);
+    // Whether "Enter" would take an entry of the row (in its unit).
+    bool TakesEntry(const EntryRow& row, double entry);
     // After a conversion into the row's master value: during a sweep the
     // value is held to its range; otherwise a value without a result
     // (noValue) or out of range is reported. True when the value stands.
@@ -265,6 +278,7 @@ private:
 // Reads the longest leading decimal number of a text (after white space: an
 // optional sign, digits with an optional decimal point and fraction, an
 // optional exponent); 0 when the text has none. Independent of the locale.
+// The spin buttons and a sweep read the entries with it (EntryReading).
 double ReadLeadingNumber(const std::string& text);
 
 // A value printed with a printf format that takes one double.

@@ -97,6 +97,8 @@ void BM_DensityEntry(benchmark::State& state)
     QMetaObject::invokeMethod(kinds, "setCurrentIndex", Q_ARG(int, 1));
     QMetaObject::invokeMethod(kinds, "activated", Q_ARG(int, 1));
     auto* altitude = qobject_cast<QLineEdit*>(shown.Widget(IDC_ALTITUDE_ENTRY));
+    // An empty entry is not a number: it would be refused with a message box.
+    qobject_cast<QLineEdit*>(shown.Widget(IDC_SPEED_ENTRY))->setText(QStringLiteral("0"));
     auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
     for (auto _ : state) {
         altitude->setText(QStringLiteral("0.7364"));  // 175 search passes

@@ -2,6 +2,7 @@
 // reading entry texts, the inverse relations and the road of an entry from
 // its texts to the master values, on an in-memory dialog.
 
+#include "calculator/EntryRounding.h"
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 #include "calculator/testing/FakeDialog.h"
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"HighestAltitude", kAltitude, kMeters, "15000", kVtas, 0, "700", nullptr, 15000, 0, 700, 0},
     EntryCase{"AboveTheRange", kAltitude, kMeters, "15000.0001", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"FeetAboveTheRange", kAltitude, kFeet, "49300", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
-    EntryCase{"TextReadsAsZero", kAltitude, kMeters, "abc", kVtas, 0, "", nullptr, 0, 0, 0, 0},
+    EntryCase{"TextIsRefused", kAltitude, kMeters, "abc", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"SeaLevelDensity", kDensity, 0, "1.225", kVtas, 0, "0", nullptr, 0, 0, 0, 0},
     EntryCase{"Density", kDensity, 0, "0.7364", kVtas, 0, "0", nullptr, 4997, 5, 0, 0},
     EntryCase{"ZeroDensity", kDensity, 0, "0", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"TotalPressure", kAltitude, kMeters, "0", kPTotal, kPa, "101325", nullptr, 0, 0, 0, 1e-6},
     EntryCase{"ImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "6257", nullptr, 0, 0, 100, 0.1},
     EntryCase{"NegativeImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "-1", kSpeedError, 0, 0, 0, 0},
-    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", nullptr, 0, 0, 0, 0},
+    EntryCase{"EmptyEntries", kAltitude, kMeters, "", kVtas, 0, "", kAltitudeError, 0, 0, 0, 0},
     // Numbers too large for a double read as infinity, which no kind accepts.
     EntryCase{"InfiniteAltitude", kAltitude, kMeters, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"InfiniteDensity", kDensity, 0, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
@@ -309,6 +310,200 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"InfiniteImpactPressure", kAltitude, kMeters, "0", kQ, kPa, "1e999", kSpeedError, 0, 0, 0, 0}),
     // clang-format on
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.title); });
+
+// A text that is not wholly one number is a slip, refused with the message
+// of its entry before either entry is taken: the master values, the entries'
+// values, the outputs and the sliders stay as the last accepted entry left
+// them, and the texts stay as typed.
+struct SlipCase {
+    const char* title;
+    const char* altitudeText;
+    const char* speedText;
+    const char* message;
+};
+
+void PrintTo(const SlipCase& c, std::ostream* out) { *out << c.title; }
+
+constexpr char kAltitudeCommaError[] = "Error in reading or createing altiude input: decimal point expected";
+constexpr char kSpeedCommaError[] = "Error in reading or createing speed input: decimal point expected";
+
+class SlipTest : public CalculatorTest, public ::testing::WithParamInterface<SlipCase> {};
+
+TEST_P(SlipTest, IsRefusedAndNothingChanges)
+{
+    const SlipCase& c = GetParam();
+    Enter(kAltitude, kMeters, "1000", kVtas, 0, "100");
+    ASSERT_TRUE(fake->messages.empty()) << Message();
+    const std::string shownAltitude = fake->texts[IDC_ALTITUDE];
+    const std::string shownSpeed = fake->texts[IDC_VTAS];
+    Enter(kAltitude, kMeters, c.altitudeText, kVtas, 0, c.speedText);
+    EXPECT_EQ(fake->messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(calculator->MasterAltitude(), 1000.0);
+    EXPECT_EQ(calculator->MasterAirspeed(), 100.0);
+    EXPECT_EQ(calculator->AltitudeEntry(), 1000.0);
+    EXPECT_EQ(calculator->SpeedEntry(), 100.0);
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE], shownAltitude);
+    EXPECT_EQ(fake->texts[IDC_VTAS], shownSpeed);
+    EXPECT_EQ(fake->sliders[IDC_ALTITUDE_SLIDER], 12);
+    EXPECT_EQ(fake->sliders[IDC_SPEED_SLIDER], 14);
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], c.altitudeText);
+    EXPECT_EQ(fake->texts[IDC_SPEED_ENTRY], c.speedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SlipTest,
+    ::testing::Values(
+        // clang-format off
+    SlipCase{"GroupedDigits", "8,000", "200", kAltitudeCommaError},
+    SlipCase{"DecimalComma", "8000,5", "200", kAltitudeCommaError},
+    SlipCase{"Letters", "abc", "200", kAltitudeError},
+    SlipCase{"Empty", "", "200", kAltitudeError},
+    SlipCase{"OnlyBlanks", "  ", "200", kAltitudeError},
+    SlipCase{"TrailingUnit", "3000 m", "200", kAltitudeError},
+    SlipCase{"FortranExponent", "1.5D3", "200", kAltitudeError},
+    SlipCase{"ExponentWithoutDigits", "2e", "200", kAltitudeError},
+    SlipCase{"BlankAfterTheSign", "- 5", "200", kAltitudeError},
+    SlipCase{"TwoNumbers", "1 2", "200", kAltitudeError},
+    SlipCase{"Hexadecimal", "0x10", "200", kAltitudeError},
+    SlipCase{"Infinity", "inf", "200", kAltitudeError},
+    SlipCase{"TooLargeForADouble", "1e309", "200", kAltitudeError},
+    // The speed is read before the altitude is converted: a slip in it leaves
+    // the altitude too as it was.
+    SlipCase{"SpeedWithComma", "2000", "150,5", kSpeedCommaError},
+    SlipCase{"SpeedEmpty", "2000", "", kSpeedError},
+    SlipCase{"SpeedLetters", "2000", "fast", kSpeedError},
+    // The altitude's slip is reported first, and only it.
+    SlipCase{"BothSlips", "8,000", "abc", kAltitudeCommaError},
+    SlipCase{"CommaOnlyInTheSpeed", "abc", "1,5", kAltitudeError}));
+// clang-format on
+
+// Blanks around a number, a sign, a leading or trailing point and an
+// exponent are one number still.
+TEST_F(CalculatorTest, BlanksAroundOneNumberAreTaken)
+{
+    const struct {
+        const char* altitude;
+        const char* speed;
+        double masterAltitude;  // m
+        double masterAirspeed;  // m/s
+    } cases[] = {
+        // clang-format off
+        {"  3000\t", " 150 ", 3000, 150},
+        {"+2.5e3", "1.5E2", 2500, 150},
+        {"-.5", "7.", -0.5, 7},
+        {" -1000.0000", "  700.0000", -1000, 700},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        Enter(kAltitude, kMeters, c.altitude, kVtas, 0, c.speed);
+        EXPECT_TRUE(fake->messages.empty()) << c.altitude << " " << Message();
+        EXPECT_EQ(calculator->MasterAltitude(), c.masterAltitude) << c.altitude;
+        EXPECT_EQ(calculator->MasterAirspeed(), c.masterAirspeed) << c.speed;
+    }
+}
+
+// The spin buttons write their numbers themselves and read their entry as
+// before: the longest leading number, stepped.
+TEST_F(CalculatorTest, SpinsStillReadTheLeadingNumberOfTheirEntry)
+{
+    Enter(kAltitude, kMeters, "1000", kVtas, 0, "100");
+    fake->Type(IDC_ALTITUDE_ENTRY, "2000,5");
+    fake->messages.clear();
+    fake->Fire(IDC_ALTITUDE_SPIN, toolkit::Event::SpinRequest, -1);
+    EXPECT_TRUE(fake->messages.empty()) << Message();
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], " 2001.0000");
+    EXPECT_EQ(calculator->MasterAltitude(), 2001.0);
+}
+
+// A value taken, shown again in another unit or kind, is taken again when it
+// is entered as shown: rounded to four decimals, towards the inside of the
+// range where the nearest rounding would fall outside it.
+struct ReexpressedCase {
+    const char* title;
+    bool speed;           // the speed row, else the altitude row
+    int kind;             // list position of the kind entered
+    const char* entered;  // in the kind's first unit (Meters, M/s)
+    int shownKind;        // the kind then chosen
+    int shownUnit;        // list position of the unit then chosen
+    const char* shown;    // what the entry then shows
+};
+
+void PrintTo(const ReexpressedCase& c, std::ostream* out) { *out << c.title; }
+
+class ReexpressedTest : public CalculatorTest, public ::testing::WithParamInterface<ReexpressedCase> {};
+
+TEST_P(ReexpressedTest, IsTakenAgainAsShown)
+{
+    const ReexpressedCase& c = GetParam();
+    const int kindList = c.speed ? IDC_SPEED_KIND : IDC_ALTITUDE_KIND;
+    const int unitList = c.speed ? IDC_SPEED_UNITS : IDC_ALTITUDE_UNITS;
+    const int entry = c.speed ? IDC_SPEED_ENTRY : IDC_ALTITUDE_ENTRY;
+    Enter(c.speed ? kAltitude : c.kind, kMeters, c.speed ? "0" : c.entered, c.speed ? c.kind : kVtas, 0,
+          c.speed ? c.entered : "0");
+    ASSERT_TRUE(fake->messages.empty()) << Message();
+    const double master = c.speed ? calculator->MasterAirspeed() : calculator->MasterAltitude();
+    fake->Pick(kindList, c.shownKind);
+    fake->Pick(unitList, c.shownUnit);
+    EXPECT_EQ(fake->texts[entry], c.shown);
+    fake->Fire(IDC_ENTER, toolkit::Event::Clicked);
+    EXPECT_TRUE(fake->messages.empty()) << Message();
+    const double again = c.speed ? calculator->MasterAirspeed() : calculator->MasterAltitude();
+    // Within the last decimal: 0.0001 Nmiles is 0.19 m, 0.0001 psi 0.35 m at 15000 m.
+    EXPECT_NEAR(again, master, 0.4) << c.shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ReexpressedTest,
+    ::testing::Values(
+        // clang-format off
+    // 15000 / 1609 = 9.322560 Miles; 9.3226 Miles would be 15000.06 m.
+    ReexpressedCase{"HighestInMiles", false, kAltitude, "15000", kAltitude, 5, "    9.3225"},
+    // 15000 / 1852 = 8.099352 Nmiles; 8.0994 would be 15000.09 m.
+    ReexpressedCase{"HighestInNauticalMiles", false, kAltitude, "15000", kAltitude, 7, "    8.0993"},
+    // -1000 / 1852 = -0.539957 Nmiles; -0.5400 would be -1000.08 m.
+    ReexpressedCase{"LowestInNauticalMiles", false, kAltitude, "-1000", kAltitude, 7, "   -0.5399"},
+    // -1000 / 1609 = -0.621504 Miles: the nearest, -0.6215, lies inside.
+    ReexpressedCase{"LowestInMiles", false, kAltitude, "-1000", kAltitude, 5, "   -0.6215"},
+    // Inside the range the nearest stands, upwards too: 13000 / 1609 = 8.079552.
+    ReexpressedCase{"InsideInMiles", false, kAltitude, "13000", kAltitude, 5, "    8.0796"},
+    ReexpressedCase{"HighestInFeet", false, kAltitude, "15000", kAltitude, kFeet, " 49212.5984"},
+    // 700 m/s = 1566.190180 mph; 1566.1902 mph would be 700.000009 m/s.
+    ReexpressedCase{"FastestInMph", true, kVtas, "700", kVtas, 4, " 1566.1901"},
+    ReexpressedCase{"FastestInKnots", true, kVtas, "700", kVtas, kKnots, " 1360.6880"},
+    // Another kind: the static pressure at 15000 m, 12044.57 Pa, is 1.746928 psi;
+    // 1.7469 psi would lie above 15000 m.
+    ReexpressedCase{"HighestAsPressureInPsi", false, kAltitude, "15000", kPressure, 2, "    1.7470"}),
+    // clang-format on
+    [](const ::testing::TestParamInfo<ReexpressedCase>& info) { return std::string(info.param.title); });
+
+TEST(RoundedInsideTest, TakesTheNearestFourDecimalsThatAreTaken)
+{
+    const auto atMost = [](double highest) { return [highest](double x) { return x <= highest; }; };
+    const auto atLeast = [](double lowest) { return [lowest](double x) { return x >= lowest; }; };
+    const auto never = [](double) { return false; };
+    EXPECT_EQ(RoundedInside(9.32256, 4, atMost(9.32256)), 9.3225);
+    EXPECT_EQ(RoundedInside(9.32256, 4, atMost(100)), 9.3226);
+    EXPECT_EQ(RoundedInside(9.32254, 4, atLeast(9.32254)), 9.3226);
+    EXPECT_EQ(RoundedInside(-0.539957, 4, atLeast(-0.539957)), -0.5399);
+    EXPECT_EQ(RoundedInside(9.32256, 4, atMost(9.32245)), 9.3224);  // two units of the last decimal
+    EXPECT_EQ(RoundedInside(9.32256, 4, atMost(9.32235)), 9.3226);  // three: none, the nearest
+    EXPECT_EQ(RoundedInside(9.32256, 4, never), 9.3226);
+    EXPECT_EQ(RoundedInside(2520.0, 4, atMost(2519.99995)), 2519.9999);  // a value the decimals hold
+    EXPECT_EQ(RoundedInside(2.5, 0, atMost(2.5)), 2.0);
+    EXPECT_EQ(RoundedInside(1e300, 4, never), 1e300);
+    EXPECT_TRUE(std::isnan(RoundedInside(kNaN, 4, never)));
+}
+
+// A value refused is not made one that is taken: after 15000.05 m was refused,
+// its nearest four decimals in Miles, 9.3226 (15000.06 m), are shown and
+// refused again, although 9.3225 would be taken.
+TEST_F(CalculatorTest, ARefusedValueIsShownAtItsNearestInAnotherUnit)
+{
+    Enter(kAltitude, kMeters, "15000.05", kVtas, 0, "0");
+    ASSERT_EQ(Message(), kAltitudeError);
+    fake->Pick(IDC_ALTITUDE_UNITS, 5);  // Miles
+    EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], "    9.3226");
+}
 
 TEST_F(CalculatorTest, CalibratedSpeedHasNoSign)
 {

@@ -331,6 +331,109 @@ TEST_F(DayWindowTest, TheMainDialogWorksBesideItAndItsValuesCanBeTakenAgain)
     EXPECT_FALSE(day->isVisible());
 }
 
+// After the main dialog refused an entry, its outputs still show the last
+// accepted one: the window takes that altitude and airspeed, not the refused
+// altitude the main dialog holds until its next computation.
+TEST_F(DayWindowTest, TakesWhatTheShownResultsAreForAfterARefusedEntry)
+{
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        const std::string results3000 = Text(IDC_STATIC_PRESSURE);
+        Type(IDC_ALTITUDE_ENTRY, "99999");
+        ASSERT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, "Error in reading or createing altiude input");
+        ASSERT_EQ(Text(IDC_STATIC_PRESSURE), results3000);
+        OpenWithKey();  // an unexpected message box fails the test
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "3000");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+        EXPECT_EQ(Result("Static Pressure").first, results3000);
+        EXPECT_EQ(Result("VTAS").first, Text(IDC_VTAS));
+
+        // A refused airspeed: the altitude was taken, the outputs are still for 3000 m.
+        window->activateWindow();
+        Type(IDC_ALTITUDE_ENTRY, "5000");
+        Type(IDC_SPEED_ENTRY, "800");
+        ASSERT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, "Error in reading or createing speed input");
+        ASSERT_EQ(calculator->MasterAltitude(), 5000.0);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "3000");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+        EXPECT_EQ(Result("Static Pressure").first, results3000);
+
+        // In another unit too: 3000 m in feet.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 1);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9842.5197");
+        EXPECT_EQ(Result("Static Pressure").first, results3000);
+    });
+}
+
+// An entry the day took, shown in another unit, is taken again as shown:
+// rounded towards the inside of its range where the nearest four decimals
+// fall outside it. Return computes; a message box would fail the test.
+TEST_F(DayWindowTest, AValueTakenStaysTakenInAnotherUnit)
+{
+    constexpr int kMiles = 5;
+    constexpr int kNmiles = 7;
+    constexpr int kMph = 4;
+    Run([&] {
+        UseReachableDayWindow();
+        Type(IDC_ALTITUDE_ENTRY, "15000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        OpenWithKey();
+        ASSERT_EQ(DayText(IDC_DAY_ALTITUDE), "15000");
+        const std::string at15000 = Result("Static Pressure").first;
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kMiles);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9.3225");  // 9.3226 Miles would be 15000.06 m
+        DayReturn(IDC_DAY_ALTITUDE);
+        EXPECT_NE(Result("Static Pressure").first, at15000);  // 14999.90 m computed
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "15000");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kNmiles);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "8.0993");  // 8.0994 would be 15000.09 m
+        DayReturn(IDC_DAY_ALTITUDE);
+        // From Calculator in Miles: the main dialog's 15000 m.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kMiles);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9.3225");
+
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "-1000");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kNmiles);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "-0.5399");  // -0.54 would be -1000.08 m
+        DayReturn(IDC_DAY_ALTITUDE);
+        // Inside the range the nearest stands, upwards too: 13000 m is 8.079552 Miles.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "13000");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kMiles);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "8.0796");
+
+        // 700 m/s true: 1566.1902 mph would be 700.000009 m/s.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "8000");
+        DayPick(IDC_DAY_SPEED_KIND, 0);  // VTAS
+        DayType(IDC_DAY_SPEED, "700");
+        DayReturn(IDC_DAY_SPEED);
+        DayPick(IDC_DAY_SPEED_UNITS, kMph);
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "1566.1901");
+        DayReturn(IDC_DAY_SPEED);
+        // Another kind: 700 m/s at 8000 m, where the sonic speed is 308.061 m/s,
+        // is Mach 2.272277; Mach 2.2723 would be 700.007 m/s.
+        DayPick(IDC_DAY_SPEED_KIND, 3);  // MACH
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "2.2722");
+        DayReturn(IDC_DAY_SPEED);
+
+        // A value refused stays at its nearest: 15000.05 m in Miles is 9.3226.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "15000.05");
+        EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_ALTITUDE); }).second,
+                  "The pressure altitude must be a number within -1000 ... 15000 m.");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kMiles);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9.3226");
+    });
+}
+
 TEST_F(DayWindowTest, IsWorkedByKeyboard)
 {
     Run([&] {

@@ -130,6 +130,7 @@ TEST_F(PlotCopyTest, PlotDrawsTheSweepTableAgainstTheSweptAltitude)
 {
     QPointer<QDialog> plot;
     Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "0");
         Type(IDC_SPEED_ENTRY, "100");
         PressEnter();
         QuickSweep("0", "1000", "100");
@@ -279,6 +280,7 @@ TEST_F(PlotCopyTest, Screenshot)
     Run([&] {
         Click(IDC_AVIATION_UNITS);
         Pick(IDC_SPEED_KIND, 1);  // "VCAS"
+        Type(IDC_ALTITUDE_ENTRY, "0");
         Type(IDC_SPEED_ENTRY, "250");
         PressEnter();
         QuickSweep("0", "40000", "1000");

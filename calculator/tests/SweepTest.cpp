@@ -133,6 +133,7 @@ TEST_F(SweepTest, HundredMetreStepsToAThousandStoreTenRowsAndSaveByteForByte)
     Run([&] {
         RecordPauses();
         EXPECT_FALSE(SaveActive());
+        Type(IDC_ALTITUDE_ENTRY, "0");
         Type(IDC_SPEED_ENTRY, "100");  // true airspeed, m/s
         PressEnter();
         Sweep("0", "1000", "100");
@@ -200,6 +201,7 @@ TEST_F(SweepTest, StartEqualToStopStoresNoRowAndSavesTwoLines)
 {
     Run([&] {
         RecordPauses();
+        Type(IDC_ALTITUDE_ENTRY, "0");
         Type(IDC_SPEED_ENTRY, "100");
         PressEnter();
         Sweep("500", "500", "10");
@@ -323,6 +325,7 @@ TEST_F(SweepTest, UnitChangeBetweenSweepAndSaveKeepsTheUnitsTheRowsWereComputedI
     for (int line = 0; line < 4; ++line) fourLines = tenRows.find('\n', fourLines) + 1;
     Run([&] {
         RecordPauses();
+        Type(IDC_ALTITUDE_ENTRY, "0");
         Type(IDC_SPEED_ENTRY, "100");  // true airspeed, m/s
         PressEnter();
         Sweep("0", "200", "100");
@@ -494,6 +497,7 @@ TEST_F(SweepTest, Screenshots)
             calculator->Window().Pause(0);
             EXPECT_TRUE(window->grab().save(folderName + "/sweep-running.png"));
         });
+        Type(IDC_ALTITUDE_ENTRY, "0");
         Type(IDC_SPEED_ENTRY, "100");
         PressEnter();
         Sweep("0", "1000", "100", false, [&](QWidget* modal) {

@@ -333,6 +333,67 @@ TEST_F(VennicDialogTest, KindsRememberTheirUnitsAndMachHasNone)
     });
 }
 
+// A typed slip is not read as another number: it gets its entry's message,
+// and the results, the sliders and the typed texts stay.
+TEST_F(VennicDialogTest, TextThatIsNotOneNumberIsRefusedAndNothingChanges)
+{
+    Run([&] {
+        PickByKeyboard(IDC_ALTITUDE_UNITS, "Feet");
+        Type(IDC_ALTITUDE_ENTRY, "3000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        ASSERT_EQ(Text(IDC_ALTITUDE), "   914.400 ");
+
+        Type(IDC_ALTITUDE_ENTRY, "8,000");
+        const auto [caption, text] = AnswerMessageBox(
+            [&] { QTest::keyClick(Widget<QLineEdit>(IDC_ALTITUDE_ENTRY), Qt::Key_Return); });
+        EXPECT_EQ(caption, "Vennic");
+        EXPECT_EQ(text, "Error in reading or createing altiude input: decimal point expected");
+        EXPECT_EQ(lastBoxIcon, QMessageBox::Warning);
+        EXPECT_EQ(Text(IDC_ALTITUDE), "   914.400 ");
+        EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
+        EXPECT_EQ(Widget<QSlider>(IDC_ALTITUDE_SLIDER)->value(), 11);  // 1914.4 / 16000 * 100
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "8,000");
+
+        Type(IDC_ALTITUDE_ENTRY, "8000");
+        Type(IDC_SPEED_ENTRY, "");
+        EXPECT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, kSpeedError);
+        EXPECT_EQ(Text(IDC_ALTITUDE), "   914.400 ");  // the altitude was not taken either
+        EXPECT_EQ(Widget<QSlider>(IDC_ALTITUDE_SLIDER)->value(), 11);
+
+        Type(IDC_SPEED_ENTRY, " 100 ");
+        PressEnter();
+        EXPECT_EQ(Text(IDC_ALTITUDE), "  2438.400 ");
+    });
+}
+
+// The highest altitude and speed, shown in another unit, are taken again as
+// shown: no message box opens, which would fail the test.
+TEST_F(VennicDialogTest, TheRangesEndsAreTakenAgainInAnotherUnit)
+{
+    Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "15000");
+        Type(IDC_SPEED_ENTRY, "700");
+        PressEnter();
+        PickByKeyboard(IDC_ALTITUDE_UNITS, "Miles");
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "    9.3225");  // 9.3226 Miles would be 15000.06 m
+        PickByKeyboard(IDC_SPEED_UNITS, "mph");
+        EXPECT_EQ(Text(IDC_SPEED_ENTRY), " 1566.1901");  // 1566.1902 mph would be 700.000009 m/s
+        PressEnter();
+        EXPECT_EQ(Text(IDC_ALTITUDE), " 14999.903 ");
+        EXPECT_EQ(Text(IDC_VTAS), "   700.000 ");  // 699.99996 m/s
+        // The slider at its end gives 15000 m, shown the same way.
+        QSlider* altitude = Widget<QSlider>(IDC_ALTITUDE_SLIDER);
+        altitude->setFocus();
+        QTest::keyClick(altitude, Qt::Key_Home);
+        QTest::keyClick(altitude, Qt::Key_End);
+        EXPECT_EQ(Text(IDC_ALTITUDE), " 15000.000 ");
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), "    9.3225");
+        PressEnter();
+        EXPECT_EQ(Text(IDC_ALTITUDE), " 14999.903 ");
+    });
+}
+
 TEST_F(VennicDialogTest, AboutBoxFromTheWindowMenu)
 {
     Run([&] {
@@ -376,6 +437,7 @@ TEST_F(VennicDialogTest, ReturnEntersFromEveryInputControl)
     const int controls[] = {IDC_ALTITUDE_KIND, IDC_ALTITUDE_ENTRY, IDC_ALTITUDE_UNITS,  IDC_SPEED_KIND,
                             IDC_SPEED_ENTRY,   IDC_SPEED_UNITS,    IDC_ALTITUDE_SLIDER, IDC_SPEED_SLIDER};
     Run([&] {
+        Type(IDC_SPEED_ENTRY, "0");  // an empty entry is not a number
         int altitude = 100;
         for (int id : controls) {
             Type(IDC_ALTITUDE_ENTRY, std::to_string(altitude).c_str());
