@@ -8,6 +8,7 @@
 #include "calculator/EntryRounding.h"
 #include "calculator/SliderScale.h"
 #include "calculator/VennicDlg.h"
+#include "toolkit/api/NumberText.h"
 #include "units/UnitIds.h"
 #include "utilities/TextFunctions/TextFunctions.h"
 
@@ -85,7 +86,15 @@ void VennicDlg::Spin(EntryRow& row, int delta)
     row.entry = SpinValue(*row.kind, row.unitId, ReadLeadingNumber(row.entryText), delta);
     row.entryText = FormatNumber(row.entry, kEntryDecimals);
     dialog->UpdateData(false);
-    EnterValues(EntryReading::LeadingNumber);
+    // The stepped entry is a number now. The other one is the user's text: a
+    // slip there is refused as "Enter" refuses it, not read as another number
+    // (an empty one still reads as 0, as it always did for a spin).
+    const EntryRow& other = &row == &altitudeRow ? speedRow : altitudeRow;
+    if (other.entryText.find_first_not_of(" \t") != std::string::npos && !toolkit::ParseNumber(other.entryText)) {
+        ReportUnreadInput(other.isSpeed, other.entryText);
+    } else {
+        EnterValues(EntryReading::LeadingNumber);
+    }
     PlaceSlider(row);
 }
 

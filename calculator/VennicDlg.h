@@ -127,7 +127,8 @@ public:
     // How EnterValues reads the entry texts: "Enter" takes only a text that is
     // wholly one number (blanks around it aside) and refuses any other with
     // its entry's message; the spin buttons and a sweep, which write their
-    // numbers themselves, read the longest leading number (ReadLeadingNumber).
+    // numbers themselves, read the longest leading number (ReadLeadingNumber)
+    // (a spin refuses a slip in the other entry first).
     enum class EntryReading { WholeNumber, LeadingNumber };
     void EnterValues(EntryReading reading = EntryReading::WholeNumber);
     void ReportInputError(bool speed);  // Status

@@ -367,6 +367,36 @@ TEST_F(VennicDialogTest, TextThatIsNotOneNumberIsRefusedAndNothingChanges)
     });
 }
 
+// A spin step writes its own entry as a number, but the other entry is the
+// user's text: a slip there is refused as "Enter" refuses it, not read as
+// another number.
+TEST_F(VennicDialogTest, ASpinWithASlipInTheOtherEntryIsRefused)
+{
+    Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "1000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        ASSERT_EQ(Text(IDC_VTAS), "   100.000 ");
+
+        Type(IDC_SPEED_ENTRY, "8,000");
+        auto* spin = Widget<QAbstractSpinBox>(IDC_ALTITUDE_SPIN);
+        EXPECT_EQ(AnswerMessageBox([&] { spin->stepUp(); }).second,
+                  "Error in reading or createing speed input: decimal point expected");
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), " 1001.0000");  // the step stays in its entry
+        EXPECT_EQ(Text(IDC_ALTITUDE), "  1000.000 ");       // nothing was computed
+        EXPECT_EQ(Text(IDC_VTAS), "   100.000 ");
+        EXPECT_EQ(Text(IDC_SPEED_ENTRY), "8,000");
+
+        // The spin's own entry is still read for its leading number, as before.
+        Type(IDC_SPEED_ENTRY, "120");
+        Type(IDC_ALTITUDE_ENTRY, "2000 m");
+        spin->stepUp();
+        EXPECT_EQ(Text(IDC_ALTITUDE_ENTRY), " 2001.0000");
+        EXPECT_EQ(Text(IDC_ALTITUDE), "  2001.000 ");
+        EXPECT_EQ(Text(IDC_VTAS), "   120.000 ");
+    });
+}
+
 // The highest altitude and speed, shown in another unit, are taken again as
 // shown: no message box opens, which would fail the test.
 TEST_F(VennicDialogTest, TheRangesEndsAreTakenAgainInAnotherUnit)
