@@ -57,9 +57,9 @@ double& EnteredField(DayResults& r, AirspeedKind kind)
 
 void CheckAcceptedDay(const DayEntries& e, const DayResults& r)
 {
-    const double fields[] = {r.pressureAltitude, r.standardTemperature, r.oat, r.deviation, r.ps, r.rho,
-                             r.delta, r.theta, r.sigma, r.densityAltitude, r.sonicSpeed, r.tas, r.cas, r.eas,
-                             r.mach, r.qc, r.q, r.tat};
+    const double fields[] = {
+        r.pressureAltitude, r.standardTemperature, r.oat, r.deviation, r.ps,  r.rho,  r.delta, r.theta, r.sigma,
+        r.densityAltitude,  r.sonicSpeed,          r.tas, r.cas,       r.eas, r.mach, r.qc,    r.q,     r.tat};
     for (const double field : fields) Check(std::isfinite(field), "every result is a finite number");
     Check(e.pressureAltitude >= day::kLowestPressureAltitude && e.pressureAltitude <= day::kHighestPressureAltitude,
           "the pressure altitude lies within its range");
