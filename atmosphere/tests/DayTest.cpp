@@ -209,18 +209,21 @@ TEST(NonStandardDay, AtDeviationZeroShowsTheDigitsOfTheStandardDay)
 // A calibrated airspeed read from the calculator's output goes through the
 // pitot relations once more, so it gives back the calculator's true airspeed
 // only to their rounding (the division guards of 1e-10) where the flow and
-// the sea-level relation are subsonic, and to the iteration's tolerance where
-// either is supersonic (5 Pa of impact pressure is up to 0.2 m/s at 15000 m).
+// the sea-level relation are subsonic; in supersonic flight to the error of
+// the calculator's calibrated airspeed, whose iteration stops within 5 Pa
+// (up to 0.014 m/s of true airspeed at 14100 m, 690 m/s); and where the
+// calculator takes the isentropic relation for a calibrated airspeed above
+// a0 in subsonic flight, to the 0.032 m/s that differ at -1000 m near Mach 1.
 TEST(NonStandardDay, AtDeviationZeroTheCalculatorsCasGivesItsTrueAirspeedBack)
 {
     CAtmosphere calculator(0);
-    for (double h = -1000; h <= 15000; h += 500) {
-        for (double v = 0; v <= 700; v += 25) {
+    for (double h = -1000; h <= 15000; h += 100) {
+        for (double v = 0; v <= 700; v += 2) {
             const AtmosphereData shown = *calculator.Compute(h, v);
             const day::DayOutcome outcome = day::ComputeDay({h, 0, true, AirspeedKind::Cas, shown.vcas});
             ASSERT_EQ(outcome.fault, DayFault::None) << h << ' ' << v;
-            const bool subsonic = shown.mach <= 1 && shown.vcas < 340.29;
-            EXPECT_NEAR(outcome.results.tas, v, subsonic ? 1e-6 : 0.2) << h << " m, " << v << " m/s";
+            const double tolerance = shown.mach > 1 ? 0.015 : shown.vcas < 340.29 ? 1e-6 : 0.033;
+            EXPECT_NEAR(outcome.results.tas, v, tolerance) << h << " m, " << v << " m/s";
         }
     }
 }
