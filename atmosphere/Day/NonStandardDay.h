@@ -14,8 +14,8 @@
 // airspeed keeps its own impact pressure. Where a speed comes from an impact
 // pressure above the sonic one (the true airspeed in the day's air, the
 // calibrated airspeed at sea level), the Rayleigh formula is inverted
-// exactly, to the neighbouring doubles, not by the model's fixed-gain
-// iteration, which stops within 5 Pa. The density altitude is the altitude of the
+// exactly, to neighbouring doubles, not by the model's fixed-gain iteration,
+// which stops within 5 Pa. The density altitude is the altitude of the
 // model's standard atmosphere (both layers, without the calculator's
 // altitude range) that has the day's density, by the closed-form inverse of
 // each layer's density relation.
@@ -87,10 +87,10 @@ inline constexpr double kHighestTrueAirspeed = 700.0;        // m/s
 DayOutcome ComputeDay(const DayEntries& entries);
 
 // The Mach number (1 or more) whose Rayleigh pitot impact pressure at the
-// static pressure (Pa) is impactPressure (Pa): of the doubles around the
-// root, the one whose impact pressure is nearest. 1 at and below the sonic
-// impact pressure; NaN when either input is not a finite number, the
-// pressure isn't positive, or the impact pressure lies beyond what the
+// static pressure (Pa) is impactPressure (Pa): of the two neighbouring
+// doubles between which the formula passes it, the nearer. 1 at and below
+// the sonic impact pressure; NaN when either input is not a finite number,
+// the pressure isn't positive, or the impact pressure lies beyond what the
 // formula reaches in doubles (above about 1e88 times the pressure).
 double RayleighMach(double impactPressure, double pressure);
 
