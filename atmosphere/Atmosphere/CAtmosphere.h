@@ -82,7 +82,8 @@ public:
     double CasFromImpactPressure(double impactPressure) const;
     // Speed whose pitot impact pressure at the given conditions is the input,
     // m/s: closed form up to the sonic impact pressure, above it a
-    // fixed-gain iteration on the Mach number.
+    // fixed-gain iteration on the Mach number. -1 for an impact pressure that
+    // is not a finite number.
     double SpeedFromImpactPressure(double impactPressure, double pressure, double density, double sonicSpeed) const;
     // Closed-form subsonic inverse of the isentropic pitot relation, m/s.
     double SubsonicSpeedFromImpactPressure(double impactPressure, double pressure, double density) const;

@@ -37,6 +37,13 @@ double CAtmosphere::CasFromImpactPressure(double impactPressure) const
 double CAtmosphere::SpeedFromImpactPressure(double impactPressure, double pressure, double density,
                                             double sonicSpeed) const
 {
+    // An impact pressure that is not a finite number (the Rayleigh formula of
+    // an enormous calibrated airspeed, whose two powers give infinity times
+    // zero, or an infinite entry) has no speed: a NaN would skip the loop
+    // below and come back as Mach 1, an infinity run it to its pass limit.
+    if (!std::isfinite(impactPressure)) {
+        return -1.0;
+    }
     // RayleighImpactPressure(1.0, pressure), without its two powers.
     const double sonicImpactPressure = pressure * sonicImpactFactor;
     if (impactPressure <= sonicImpactPressure) {

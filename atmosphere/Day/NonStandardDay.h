@@ -9,8 +9,13 @@
 // density and speed of sound follow from the perfect-gas relations with the
 // model's R and gamma. Calibrated airspeed is the speed of the same impact
 // pressure at standard sea level (the model's subsonic and Rayleigh pitot
-// relations), equivalent airspeed TAS * sqrt(rho/rho0), the total temperature
-// that of recovery factor 1. The density altitude is the altitude of the
+// relations, ImpactPressureFromCas), equivalent airspeed TAS * sqrt(rho/rho0),
+// the total temperature that of recovery factor 1. An entered calibrated
+// airspeed keeps its own impact pressure. Where a speed comes from an impact
+// pressure above the sonic one (the true airspeed in the day's air, the
+// calibrated airspeed at sea level), the Rayleigh formula is inverted
+// exactly, to neighbouring doubles, not by the model's fixed-gain iteration,
+// which stops within 5 Pa. The density altitude is the altitude of the
 // model's standard atmosphere (both layers, without the calculator's
 // altitude range) that has the day's density, by the closed-form inverse of
 // each layer's density relation.
@@ -62,7 +67,7 @@ enum class DayFault : int {
     PressureAltitude,  // outside -1000 ... 15000 m, or not a number
     Temperature,       // an outside air temperature at or below 0 K
     Deviation,         // outside -100 ... +100 K
-    Airspeed,          // negative, or its true airspeed outside 0 ... 700 m/s
+    Airspeed,          // negative, or its true airspeed outside 0 ... 700 m/s or not a number
 };
 
 struct DayOutcome {
@@ -80,6 +85,14 @@ inline constexpr double kHighestTrueAirspeed = 700.0;        // m/s
 // The day of the entries, or the first entry (in the order of DayFault) it
 // can't be computed for.
 DayOutcome ComputeDay(const DayEntries& entries);
+
+// The Mach number (1 or more) whose Rayleigh pitot impact pressure at the
+// static pressure (Pa) is impactPressure (Pa): of the two neighbouring
+// doubles between which the formula passes it, the nearer. 1 at and below
+// the sonic impact pressure; NaN when either input is not a finite number,
+// the pressure isn't positive, or the impact pressure lies beyond what the
+// formula reaches in doubles (above about 1e88 times the pressure).
+double RayleighMach(double impactPressure, double pressure);
 
 // The altitude (m) at which the model's standard atmosphere has the density
 // rho (kg/m^3): the troposphere's inverse for densities above the

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -362,6 +363,21 @@ TEST_F(AtmosphereTest, OutsideTheDomain)
         {"SpeedFromDynamicPressure(0, 0)", [](CAtmosphere& a) { return a.SpeedFromDynamicPressure(0, 0); }, 0, 0},
     });
     EXPECT_TRUE(std::isnan(atmosphere.SubsonicSpeedFromImpactPressure(-100, 101325, 1.225)));
+    // The Rayleigh formula of an enormous calibrated airspeed is infinity
+    // times zero; that impact pressure, or an infinite one, has no speed
+    // (a NaN used to come back as Mach 1, an infinity as the pass limit's
+    // Mach 201).
+    for (const double cas : {1e70, 1e300 * 0.5144456333854638, std::numeric_limits<double>::infinity()}) {
+        EXPECT_TRUE(std::isnan(atmosphere.ImpactPressureFromCas(cas))) << cas;
+        EXPECT_EQ(atmosphere.TasFromCas(cas, 0), -1.0) << cas;
+    }
+    for (const double qc : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(atmosphere.SpeedFromImpactPressure(qc, 101325, 1.225, 340.29), -1.0) << qc;
+    }
+    EXPECT_EQ(atmosphere.TasFromImpactPressure(std::numeric_limits<double>::infinity(), 3000), -1.0);
+    // The largest finite impact pressures still run the iteration to its limit.
+    EXPECT_GT(atmosphere.TasFromImpactPressure(1e300, 3000), 700.0);
     EXPECT_TRUE(std::isnan(atmosphere.TasFromTotalPressure(50000, 0))) << "total below static";
 }
 

@@ -1,8 +1,8 @@
 // The "Non-Standard Day" window's figures (target: under 1 ms a computation).
 // The day itself from the library: a subsonic calibrated airspeed (closed
-// forms) and a supersonic one (the model's Rayleigh iteration). And the
-// window's "Compute" through the real widgets under the offscreen platform,
-// from the entry texts to the written results.
+// forms) and a supersonic one (the Rayleigh pitot formula inverted exactly,
+// by halving). And the window's "Compute" through the real widgets under the
+// offscreen platform, from the entry texts to the written results.
 //
 // Usage: vennic_day_bench [benchmark options]
 

@@ -304,6 +304,14 @@ INSTANTIATE_TEST_SUITE_P(
     EntryCase{"InfinitePressure", kPressure, kPa, "1e999", kVtas, 0, "0", kAltitudeError, 0, 0, 0, 0},
     EntryCase{"InfiniteTrue", kAltitude, kMeters, "0", kVtas, 0, "1e999", kSpeedError, 0, 0, 0, 0},
     EntryCase{"InfiniteCalibrated", kAltitude, kMeters, "0", kVcas, 0, "-1e999", kSpeedError, 0, 0, 0, 0},
+    // Calibrated airspeeds whose Rayleigh impact pressure is infinity times
+    // zero, not a number: no speed, not Mach 1.
+    EntryCase{"EnormousCalibrated", kAltitude, kMeters, "3000", kVcas, 0, "1e70", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"EnormousCalibratedKnots", kAltitude, kMeters, "0", kVcas, kKnots, "1e300", kSpeedError, 0, 0, 0, 0},
+    EntryCase{"EnormousNegativeCalibrated", kAltitude, kMeters, "0", kVcas, 0, "-1e70", kSpeedError, 0, 0, 0, 0},
+    // One whose impact pressure is still a number runs the iteration to its
+    // pass limit, Mach 201.
+    EntryCase{"HugeCalibrated", kAltitude, kMeters, "0", kVcas, 0, "1e40", kSpeedError, 0, 0, 0, 0},
     EntryCase{"InfiniteEquivalent", kAltitude, kMeters, "0", kVeqv, 0, "1e999", kSpeedError, 0, 0, 0, 0},
     EntryCase{"InfiniteMach", kAltitude, kMeters, "0", kMach, 0, "1e999", kSpeedError, 0, 0, 0, 0},
     EntryCase{"InfiniteTotalPressure", kAltitude, kMeters, "0", kPTotal, kPa, "1e999", kSpeedError, 0, 0, 0, 0},

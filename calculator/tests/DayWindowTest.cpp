@@ -305,6 +305,77 @@ TEST_F(DayWindowTest, RefusesBadEntriesWithAMessageAndChangesNothing)
     });
 }
 
+// A calibrated airspeed whose Rayleigh impact pressure is infinity times
+// zero, not a number, has no true airspeed (it used to give Mach 1).
+TEST_F(DayWindowTest, RefusesACalibratedAirspeedThatGivesNoNumber)
+{
+    constexpr char kAirspeedMessage[] =
+        "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s.";
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        const std::string before = Day().ResultsText();
+        for (const auto& [unit, entry] : {std::pair{0, "1e70"}, std::pair{3, "1e300"}}) {  // M/s, Knots
+            DayPick(IDC_DAY_SPEED_UNITS, unit);
+            DayType(IDC_DAY_SPEED, entry);
+            const auto [caption, text] = AnswerMessageBox([&] { DayReturn(IDC_DAY_SPEED); });
+            EXPECT_EQ(text, kAirspeedMessage) << entry;
+            EXPECT_EQ(Day().ResultsText(), before) << entry;
+        }
+    });
+}
+
+// A supersonic calibrated airspeed keeps its own impact pressure, and the
+// true airspeed is the Rayleigh formula's exact root: 450 m/s at 5000 m has
+// Qc 180993.147 Pa, TAS 554.203329 m/s, Mach 1.729034 (day_reference.py),
+// where the main dialog's iteration gives 554.198 m/s and 180989.411 Pa.
+TEST_F(DayWindowTest, ASupersonicCalibratedAirspeedKeepsItsImpactPressure)
+{
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        DayType(IDC_DAY_ALTITUDE, "5000");
+        DayType(IDC_DAY_SPEED, "450");
+        DayReturn(IDC_DAY_SPEED);
+        EXPECT_EQ(Result("Qc").first, "180993.147 ");
+        EXPECT_EQ(Result("VTAS").first, "   554.203 ");
+        EXPECT_EQ(Result("Mach No.").first, "     1.729 ");
+        EXPECT_EQ(Result("VCAS").first, "   450.000 ");
+    });
+}
+
+// A deviation of +-100 K is a day at every altitude, although at 9000 m the
+// standard temperature plus 100 K, less the standard temperature, is
+// 100.00000000000003 K; in F the same bound is 180.
+TEST_F(DayWindowTest, TakesTheDeviationBoundsAsEntered)
+{
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        DayType(IDC_DAY_ALTITUDE, "9000");
+        for (const char* deviation : {"100", "-100"}) {
+            DayType(IDC_DAY_TEMPERATURE, deviation);
+            DayReturn(IDC_DAY_TEMPERATURE);
+            EXPECT_EQ(Result("Temp Deviation").first, std::string(deviation[0] == '-' ? "  -100.000 " : "   100.000 "));
+            EXPECT_EQ(Result("Static Pressure").first, " 30742.627 ");
+        }
+        EXPECT_EQ(Result("Outside Air Temp").first, "  -143.500 ");
+        DayPick(IDC_DAY_TEMPERATURE_UNITS, 1);  // F
+        DayType(IDC_DAY_TEMPERATURE, "180");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        EXPECT_EQ(Result("Outside Air Temp").first, "    56.500 ");
+        // Just beyond the bound.
+        DayPick(IDC_DAY_TEMPERATURE_UNITS, 0);  // C
+        DayType(IDC_DAY_TEMPERATURE, "100.0000000000001");
+        const auto [caption, text] = AnswerMessageBox([&] { DayReturn(IDC_DAY_TEMPERATURE); });
+        EXPECT_EQ(text, "The temperature must be a number within 100 K (180 F) of the standard temperature at the "
+                        "pressure altitude.");
+    });
+}
+
 TEST_F(DayWindowTest, TheMainDialogWorksBesideItAndItsValuesCanBeTakenAgain)
 {
     QPointer<QDialog> day;

@@ -182,6 +182,27 @@ TEST_F(VennicDialogTest, SpeedOutOfRangeIsReportedAndNothingIsRecomputed)
     });
 }
 
+// The Rayleigh impact pressure of these calibrated airspeeds is infinity
+// times zero, not a number; they have no true airspeed (not Mach 1).
+TEST_F(VennicDialogTest, AnEnormousCalibratedAirspeedIsRefused)
+{
+    Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "3000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        const std::string shownTas = Text(IDC_VTAS);
+        Pick(IDC_SPEED_KIND, 1);  // "VCAS"
+        for (const auto& [unit, entry] : {std::pair{"M/s", "1e70"}, std::pair{"Knots", "1e300"}}) {
+            PickByKeyboard(IDC_SPEED_UNITS, unit);
+            Type(IDC_SPEED_ENTRY, entry);
+            EXPECT_EQ(AnswerMessageBox([&] { PressEnter(); }).second, kSpeedError) << entry << ' ' << unit;
+            EXPECT_EQ(Text(IDC_VTAS), shownTas);
+            EXPECT_EQ(Text(IDC_MACH), "     0.304 ");
+            EXPECT_EQ(Text(IDC_SPEED_ENTRY), entry);
+        }
+    });
+}
+
 TEST_F(VennicDialogTest, SpinsStepWithinTheKindsLimits)
 {
     Run([&] {

@@ -1,5 +1,7 @@
 #include "tools/accuracy/DaySection.h"
 
+#include "atmosphere/Atmosphere/AtmosphericConstants.h"
+#include "atmosphere/Atmosphere/CAtmosphere.h"
 #include "atmosphere/Day/NonStandardDay.h"
 #include "tools/accuracy/Format.h"
 #include "tools/accuracy/Reference.h"
@@ -67,6 +69,47 @@ ReferenceDay ReferenceDayAt(Real h, Real deviation, Real cas)
     return d;
 }
 
+// How far the day at deviation 0 is from the main dialog's figures for the
+// same flight, m/s, Pa and pure numbers: largest magnitudes on a grid.
+struct MainDialogDifference {
+    double casIterated = 0;  // TAS entered, CAS of a supersonic flight through the main dialog's iteration
+    double casSeam = 0;      // TAS entered, CAS of a subsonic flight above a0's isentropic impact pressure
+    double tas = 0;          // CAS entered: the main dialog's TasFromCas against the day's
+    double mach = 0;
+    double qc = 0;  // Pa
+};
+
+// Every 100 m from -1000 to 15000 m and every 1 m/s from 0 to 700 m/s, as a
+// true airspeed and as a calibrated airspeed.
+MainDialogDifference DifferenceFromTheMainDialog()
+{
+    MainDialogDifference d;
+    CAtmosphere calculator(0);
+    const double subsonicTop = calculator.SubsonicImpactPressure(kSeaLevelSonicSpeed, kSeaLevelPressure,
+                                                                 kSeaLevelDensity);
+    for (int step = 0; step <= 160; ++step) {
+        const double h = -1000.0 + 100.0 * step;
+        for (int speed = 0; speed <= 700; ++speed) {
+            const double v = speed;
+            const AtmosphereData shown = *calculator.Compute(h, v);
+            const day::DayOutcome byTas = day::ComputeDay({h, 0.0, true, day::AirspeedKind::Tas, v});
+            const double cas = std::fabs(byTas.results.cas - shown.vcas);
+            if (shown.mach > 1 && shown.qc > subsonicTop)
+                d.casIterated = std::fmax(d.casIterated, cas);
+            else if (shown.qc > subsonicTop)
+                d.casSeam = std::fmax(d.casSeam, cas);
+            const double tas = calculator.TasFromCas(v, h);
+            const day::DayOutcome byCas = day::ComputeDay({h, 0.0, true, day::AirspeedKind::Cas, v});
+            if (!(tas >= 0 && tas <= 700) || byCas.fault != day::DayFault::None) continue;
+            const AtmosphereData entered = *calculator.Compute(h, tas);
+            d.tas = std::fmax(d.tas, std::fabs(byCas.results.tas - entered.vtas));
+            d.mach = std::fmax(d.mach, std::fabs(byCas.results.mach - entered.mach));
+            d.qc = std::fmax(d.qc, std::fabs(byCas.results.qc - entered.qc));
+        }
+    }
+    return d;
+}
+
 constexpr std::array<double, 3> kDeviations{-30.0, 0.0, 30.0};                  // K
 constexpr std::array<double, 6> kAltitudes{0, 2000, 5000, 8000, 11000, 15000};  // m
 constexpr std::array<double, 2> kCas{100.0, 250.0};                             // m/s
@@ -104,8 +147,9 @@ std::string NonStandardDaySection()
         }
     }
     s += "\n### Airspeeds of a calibrated airspeed\n\n";
-    s += "A calibrated airspeed of 250 m/s is supersonic from 8000 m up, where the model's "
-         "Rayleigh inversion stops within 5 Pa of the impact pressure.\n\n";
+    s += "A calibrated airspeed of 250 m/s is supersonic from 8000 m up. The window keeps the impact "
+         "pressure of the calibrated airspeed entered and inverts the Rayleigh formula exactly (to "
+         "neighbouring doubles), so what differs here is the model's constants.\n\n";
     s += "| Pressure altitude | Deviation | CAS | TAS | EAS | Mach | qc | total temperature |\n";
     s += "|---|---|---|---|---|---|---|---|\n";
     for (double cas : kCas) {
@@ -121,6 +165,25 @@ std::string NonStandardDaySection()
             }
         }
     }
+    const MainDialogDifference d = DifferenceFromTheMainDialog();
+    s += "\n### The window against the main dialog at deviation 0\n\n";
+    s += "At a deviation of 0 the window's day is the main dialog's standard atmosphere, and for the same "
+         "pressure altitude and true airspeed every result the two share prints the same digits, except "
+         "the calibrated airspeed where the main dialog inverts the Rayleigh formula by its iteration, "
+         "which stops within 5 Pa of the impact pressure, or takes the isentropic relation at sea level "
+         "for an impact pressure above that of a0 (subsonic flight below about 0 m, near Mach 1), where "
+         "the window takes the Rayleigh formula of Mach CAS/a0, the relation by which a calibrated "
+         "airspeed from a0 up has its impact pressure. An entered calibrated airspeed goes through the "
+         "main dialog's iteration where the flight is supersonic; its impact pressure is then worked out "
+         "again from the true airspeed found. Largest differences, every 100 m from -1000 to 15000 m and "
+         "every 1 m/s up to 700 m/s:\n\n";
+    s += "| Entered | Result | Largest difference |\n";
+    s += "|---|---|---|\n";
+    s += Format("| TAS, supersonic flight | CAS | %.4f m/s |\n", d.casIterated);
+    s += Format("| TAS, subsonic flight below about 0 m | CAS | %.4f m/s |\n", d.casSeam);
+    s += Format("| CAS | TAS | %.4f m/s |\n", d.tas);
+    s += Format("| CAS | Mach | %.2e |\n", d.mach);
+    s += Format("| CAS | qc | %.2f Pa |\n", d.qc);
     return s;
 }
 
