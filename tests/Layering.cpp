@@ -64,17 +64,18 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         m["atmosphere"] = {"gas", "text_functions", "config_control"};
         m["nonstandard_day"] = {"atmosphere", "gas", "text_functions", "config_control"};
         m["toolkit_api"] = {};
-        m["toolkit"] = {"toolkit_api"};
+        m["standard_streams"] = {};
+        m["toolkit"] = {"toolkit_api", "standard_streams"};
         m["units"] = {"toolkit_api", "text_functions", "config_control"};
         m["vennic_core"] = {"atmosphere",  "nonstandard_day", "gas",           "units",
                             "toolkit_api", "text_functions",  "config_control"};
         m["vennic_view"] = m["vennic_core"];
-        m["vennic_view"].insert({"vennic_core", "toolkit"});
+        m["vennic_view"].insert({"vennic_core", "toolkit", "standard_streams"});
         m["speeds_core"] = {};
         m["speeds_dialog"] = {"speeds_core", "toolkit_api"};
-        m["pindle_view"] = {"speeds_dialog", "speeds_core", "toolkit_api", "toolkit"};
+        m["pindle_view"] = {"speeds_dialog", "speeds_core", "toolkit_api", "toolkit", "standard_streams"};
         m["atmos_core"] = {};
-        m["atmos_program"] = {"atmos_core"};
+        m["atmos_program"] = {"atmos_core", "standard_streams"};
         // Qt-free programs beside the suite: fuzz targets and tools may use
         // every library that has no Qt in it.
         // clang-format off
@@ -134,6 +135,7 @@ std::string PartOf(std::string_view path)
     if (top == "utilities") {
         if (StartsWith(path, "utilities/TextFunctions/")) return "text_functions";
         if (StartsWith(path, "utilities/ConfigControl/")) return "config_control";
+        if (StartsWith(path, "utilities/StandardStreams/")) return "standard_streams";
         return {};
     }
     if (top == "atmosphere") {

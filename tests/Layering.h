@@ -4,6 +4,7 @@
 //
 // The parts, lowest first (a part may include only parts listed for it):
 //   text_functions, config_control   utilities/, each using the other
+//   standard_streams                utilities/StandardStreams/, for the three programs' starts
 //   gas                             atmosphere/Gas/ (GasConstants.h is private to it)
 //   atmosphere                      atmosphere/Atmosphere/
 //   nonstandard_day                 atmosphere/Day/, the non-standard day on the atmosphere
