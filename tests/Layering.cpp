@@ -65,7 +65,8 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         m["nonstandard_day"] = {"atmosphere", "gas", "text_functions", "config_control"};
         m["toolkit_api"] = {};
         m["standard_streams"] = {};
-        m["toolkit"] = {"toolkit_api", "standard_streams"};
+        m["toolkit_x11"] = {};
+        m["toolkit"] = {"toolkit_api", "toolkit_x11", "standard_streams"};
         m["units"] = {"toolkit_api", "text_functions", "config_control"};
         m["vennic_core"] = {"atmosphere",  "nonstandard_day", "gas",           "units",
                             "toolkit_api", "text_functions",  "config_control"};
@@ -81,7 +82,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         // clang-format off
         const std::set<std::string> qtFree = {"text_functions", "config_control", "gas",         "atmosphere",
                                               "nonstandard_day", "toolkit_api",   "units",       "vennic_core",
-                                              "speeds_core",    "speeds_dialog",  "atmos_core"};
+                                              "speeds_core",    "speeds_dialog",  "atmos_core",  "toolkit_x11"};
         // clang-format on
         m["fuzz"] = qtFree;
         // The fuzz targets also drive the console dialogue of atmos and the
@@ -144,7 +145,11 @@ std::string PartOf(std::string_view path)
         if (StartsWith(path, "atmosphere/Day/")) return "nonstandard_day";
         return {};
     }
-    if (top == "toolkit") return StartsWith(path, "toolkit/api/") ? "toolkit_api" : "toolkit";
+    if (top == "toolkit") {
+        if (StartsWith(path, "toolkit/api/")) return "toolkit_api";
+        if (StartsWith(path, "toolkit/x11/")) return "toolkit_x11";
+        return "toolkit";
+    }
     if (top == "units") return "units";
     if (top == "calculator") {
         const std::string_view name = FileName(path);

@@ -9,6 +9,7 @@
 //   atmosphere                      atmosphere/Atmosphere/
 //   nonstandard_day                 atmosphere/Day/, the non-standard day on the atmosphere
 //   toolkit_api                     toolkit/api/, the Qt-free dialog interfaces
+//   toolkit_x11                     toolkit/x11/, the X11 setup bytes, Qt-free, for the display check
 //   toolkit                         the rest of toolkit/: the Qt implementation
 //   units                           units/
 //   vennic_core                     calculator/, the dialog logic without Qt

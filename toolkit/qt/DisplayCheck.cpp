@@ -20,6 +20,8 @@
 // that does not start into the same line.
 #include "toolkit/qt/DisplayCheck.h"
 
+#include "toolkit/x11/XSetup.h"
+
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -208,23 +210,6 @@ std::optional<XDisplay> ParseXDisplay(std::string display)
     return parts;
 }
 
-// The MIT-MAGIC-COOKIE-1 the X client library would send, looked up as
-// libXau does in the file XAUTHORITY names (else ~/.Xauthority): the first
-// entry of that name for the display's number (or any number) whose family
-// and address are the connection's, or whose family is FamilyWild.
-// otherAuthorisation: an entry matched that is of another kind (which this
-// check can't send, but Qt's connection would).
-struct Authorisation {
-    std::string name;
-    std::string data;
-    bool otherAuthorisation = false;
-};
-
-constexpr unsigned kFamilyInternet = 0;
-constexpr unsigned kFamilyInternet6 = 6;
-constexpr unsigned kFamilyLocal = 256;
-constexpr unsigned kFamilyWild = 65535;
-
 // The family and address of the connection as libxcb names it to libXau: the
 // host name for a local socket and the loopback address, the peer's address
 // otherwise.
@@ -232,7 +217,7 @@ std::pair<unsigned, std::string> AuthorisationAddress(int socket)
 {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
-    unsigned family = kFamilyLocal;
+    unsigned family = x11::kFamilyLocal;
     std::string address;
     if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0) {
         if (peer.ss_family == AF_INET6) {
@@ -240,26 +225,28 @@ std::pair<unsigned, std::string> AuthorisationAddress(int socket)
             if (IN6_IS_ADDR_V4MAPPED(&a)) {
                 address.assign(reinterpret_cast<const char*>(a.s6_addr) + 12, 4);
             } else if (!IN6_IS_ADDR_LOOPBACK(&a)) {
-                return {kFamilyInternet6, std::string(reinterpret_cast<const char*>(a.s6_addr), 16)};
+                return {x11::kFamilyInternet6, std::string(reinterpret_cast<const char*>(a.s6_addr), 16)};
             }
         } else if (peer.ss_family == AF_INET) {
             address.assign(reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr), 4);
         }
         if (address.size() == 4 && address != std::string("\x7f\0\0\x01", 4)) {
-            family = kFamilyInternet;
+            family = x11::kFamilyInternet;
         }
     }
-    if (family == kFamilyLocal) {
+    if (family == x11::kFamilyLocal) {
         char host[256] = {};
         if (::gethostname(host, sizeof host - 1) != 0) {
-            return {kFamilyLocal, std::string()};
+            return {x11::kFamilyLocal, std::string()};
         }
         address = host;
     }
     return {family, address};
 }
 
-Authorisation FindAuthorisation(int socket, const std::string& number)
+// The text of the Xauthority file libXau reads: XAUTHORITY's, else
+// ~/.Xauthority; empty when there is none (at most 1 MiB of it).
+std::string XauthorityFile()
 {
     std::string path = Environment("XAUTHORITY");
     if (std::getenv("XAUTHORITY") == nullptr) {
@@ -275,57 +262,31 @@ Authorisation FindAuthorisation(int socket, const std::string& number)
     }
     std::string text;
     char chunk[4096];
-    for (ssize_t got; text.size() < (1u << 20) && (got = ::read(file, chunk, sizeof chunk)) > 0;) {
+    for (ssize_t got = 0; text.size() < (std::size_t{1} << 20) && (got = ::read(file, chunk, sizeof chunk)) > 0;) {
         text.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(file);
-
-    const auto [family, address] = AuthorisationAddress(socket);
-    std::size_t at = 0;
-    // A 16-bit big-endian count, then (for fields) that many bytes.
-    const auto count = [&](unsigned& value) {
-        if (at + 2 > text.size()) return false;
-        value = static_cast<unsigned>(static_cast<unsigned char>(text[at])) << 8 |
-                static_cast<unsigned char>(text[at + 1]);
-        at += 2;
-        return true;
-    };
-    const auto field = [&](std::string& value) {
-        unsigned length = 0;
-        if (!count(length) || at + length > text.size()) return false;
-        value = text.substr(at, length);
-        at += length;
-        return true;
-    };
-    Authorisation found;
-    unsigned entryFamily = 0;
-    std::string entryAddress, entryNumber, entryName, entryData;
-    while (count(entryFamily) && field(entryAddress) && field(entryNumber) && field(entryName) && field(entryData)) {
-        const bool matches = (entryFamily == kFamilyWild || (entryFamily == family && entryAddress == address)) &&
-                             (entryNumber.empty() || entryNumber == number);
-        if (!matches) {
-            continue;
-        }
-        if (entryName == "MIT-MAGIC-COOKIE-1") {
-            found.name = entryName;
-            found.data = entryData;
-            return found;
-        }
-        found.otherAuthorisation = true;
-    }
-    return found;
+    return text;
 }
 
-void AppendPadded(std::string& request, const std::string& text)
+// Sends all of bytes by deadline; false when the connection or the time ended first.
+bool SendAll(int socket, const std::string& bytes, long long deadline)
 {
-    request += text;
-    request.append((4 - text.size() % 4) % 4, '\0');
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR) ||
+                   (errno == EAGAIN && !Await(socket, POLLOUT, deadline))) {
+            return false;
+        }
+    }
+    return true;
 }
-
-unsigned Card16(const unsigned char* bytes) { return bytes[0] | static_cast<unsigned>(bytes[1]) << 8; }
 
 // Reads up to size bytes into buffer by deadline; how many came (fewer: the
-// peer closed the connection or the time ran out; timedOut says which).
+// peer closed the connection, or the time ran out: timedOut).
 std::size_t Receive(int socket, unsigned char* buffer, std::size_t size, long long deadline, bool& timedOut)
 {
     std::size_t got = 0;
@@ -344,18 +305,6 @@ std::size_t Receive(int socket, unsigned char* buffer, std::size_t size, long lo
     return got;
 }
 
-// The server's reason for refusing, as one line of printable text.
-std::string PrintableReason(const unsigned char* text, std::size_t size)
-{
-    std::string reason;
-    for (std::size_t i = 0; i < size && reason.size() < 200; ++i) {
-        const char c = static_cast<char>(text[i]);
-        reason += (c >= ' ' && c != '\x7f') ? c : ' ';
-    }
-    const std::size_t end = reason.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : reason.substr(0, end + 1);
-}
-
 // The connection held open from a successful setup until the Application's
 // own X connection is made (ReleaseCheckedDisplay): an X server resets itself,
 // or ends (-terminate), when its last client goes, and the check's connection
@@ -363,10 +312,10 @@ std::string PrintableReason(const unsigned char* text, std::size_t size)
 int heldConnection = -1;
 
 // Empty when the X server of display accepts the program as a client by
-// deadline (the X11 connection setup, X Window System Protocol section 8,
-// with the authorisation the X client library would send); otherwise what
-// is wrong. The connection is kept open (heldConnection) when it succeeded.
-std::string SetUpX11(const std::string& display, long long deadline)
+// deadline (the connection setup with the authorisation the X client library
+// would send); otherwise what is wrong. The accepted connection is kept open
+// (heldConnection).
+std::string SetUpX11(const std::string& display, long long deadline, int timeLimitMs)
 {
     const std::optional<XDisplay> parts = ParseXDisplay(display);
     int socket = -1;
@@ -383,53 +332,31 @@ std::string SetUpX11(const std::string& display, long long deadline)
     if (socket < 0) {
         return "cannot open " + named;
     }
-    const Authorisation authorisation = FindAuthorisation(socket, parts->number);
-    // Setup request, least significant byte first: 'l', unused, protocol
-    // 11.0, the lengths of the authorisation's name and data, unused, then
-    // both, each padded to a multiple of 4 bytes.
-    std::string request{'l', '\0', '\x0b', '\0', '\0', '\0'};
-    for (const std::size_t length : {authorisation.name.size(), authorisation.data.size()}) {
-        request += static_cast<char>(length & 0xff);
-        request += static_cast<char>(length >> 8);
-    }
-    request.append(2, '\0');
-    AppendPadded(request, authorisation.name);
-    AppendPadded(request, authorisation.data);
-    std::size_t sent = 0;
-    while (sent < request.size()) {
-        const ssize_t n = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EAGAIN && Await(socket, POLLOUT, deadline)) {
-            continue;
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    // The reply's first 8 bytes: status (0 failed, 1 success, 2 authenticate),
-    // then for a refusal the length of its reason (in bytes after status 0,
-    // in 4-byte units in bytes 6 and 7 after status 2), which follows.
-    unsigned char reply[8 + 256];
+    const auto [family, address] = AuthorisationAddress(socket);
+    const x11::Authorisation authorisation = x11::FindAuthorisation(XauthorityFile(), family, address, parts->number);
+    unsigned char header[x11::kReplyHeaderSize];
+    unsigned char reason[256];
     bool timedOut = false;
     std::string problem;
-    if (sent < request.size()) {
+    if (!SendAll(socket, x11::SetupRequest(authorisation), deadline)) {
         problem = named + " closed the connection";
-    } else if (Receive(socket, reply, 8, deadline, timedOut) < 8) {
-        problem = timedOut ? named + " did not answer in time" : named + " closed the connection unanswered";
-    } else if (reply[0] == 1) {
-        ::close(heldConnection);
+    } else if (Receive(socket, header, sizeof header, deadline, timedOut) < sizeof header) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", timeLimitMs / 1000.0);
+        problem = named + (timedOut ? " did not answer within " + std::string(limit) + " s"
+                                    : " closed the connection unanswered");
+    } else if (const x11::ReplyHeader reply = x11::ReadReplyHeader(header);
+               reply.kind == x11::ReplyHeader::Kind::Accepted) {
+        ReleaseCheckedDisplay();
         heldConnection = socket;
         return {};
-    } else if (reply[0] == 0 || reply[0] == 2) {
-        const std::size_t length = std::min<std::size_t>(reply[0] == 0 ? reply[1] : Card16(reply + 6) * 4u, 256);
-        const std::size_t got = Receive(socket, reply + 8, length, deadline, timedOut);
-        const std::string reason = PrintableReason(reply + 8, got);
-        // An authorisation of a kind this check can't send is Qt's to use.
-        problem = authorisation.otherAuthorisation
-                      ? std::string()
-                      : named + " refused the connection" + (reason.empty() ? "" : ": " + reason);
+    } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
+        const std::size_t got = Receive(socket, reason, std::min(reply.reasonLength, sizeof reason), deadline, timedOut);
+        const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
+        // An authorisation of a protocol the check can't send is Qt's to try.
+        if (!authorisation.otherProtocol) {
+            problem = named + " refused the connection" + (text.empty() ? "" : ": " + text);
+        }
     } else {
         problem = named + " answered with no X protocol";
     }
@@ -439,12 +366,12 @@ std::string SetUpX11(const std::string& display, long long deadline)
 
 // Empty when the X display's server takes the program as a client;
 // otherwise what is missing or wrong.
-std::string TryX11(const std::string& display, long long deadline)
+std::string TryX11(const std::string& display, long long deadline, int timeLimitMs)
 {
     if (display.empty()) {
         return "DISPLAY is not set";
     }
-    return SetUpX11(display, deadline);
+    return SetUpX11(display, deadline, timeLimitMs);
 }
 
 // Empty when the Wayland compositor's socket takes a connection; otherwise
@@ -483,7 +410,7 @@ std::string DisplayProblem(int argc, char** argv, int timeLimitMs)
         std::string reason;
         if (platform == "xcb") {
             std::string display = LastOptionValue(argc, argv, "display");
-            reason = TryX11(display.empty() ? Environment("DISPLAY") : display, deadline);
+            reason = TryX11(display.empty() ? Environment("DISPLAY") : display, deadline, timeLimitMs);
         } else if (platform.rfind("wayland", 0) == 0) {
             reason = TryWayland(deadline);
         }
