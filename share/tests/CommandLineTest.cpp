@@ -40,8 +40,9 @@ enum class Stream { Out, Err };
 // whose reading end is closed before the program starts, or closed.
 enum class Output { File, Full, ClosedPipe, Closed };
 // DISPLAY: not set, set but empty, a display number no X server serves, or
-// one of the test's X servers that refuses, closes at once or never answers.
-enum class Display { Unset, Empty, Unserved, Refuses, Closes, Silent };
+// one of the test's X servers that refuses, closes at once, never answers, or
+// accepts the client and then gives it no screen (Qt's X platform does not start).
+enum class Display { Unset, Empty, Unserved, Refuses, Closes, Silent, NoScreen };
 // The standard input: /dev/null, closed, or a folder.
 enum class Input { Null, Closed, Folder };
 
@@ -88,6 +89,7 @@ const std::map<Display, std::shared_ptr<toolkit::testing::FakeXServer>>& XServer
         {Display::Refuses, std::make_shared<FakeXServer>(XAnswer::Refuse, false, "No protocol specified\n")},
         {Display::Closes, std::make_shared<FakeXServer>(XAnswer::Close)},
         {Display::Silent, std::make_shared<FakeXServer>(XAnswer::Silent)},
+        {Display::NoScreen, std::make_shared<FakeXServer>(XAnswer::Accept)},
     };
     return servers;
 }
@@ -101,7 +103,8 @@ std::string DisplayOf(Display display)
     case Display::Unserved: return kUnservedDisplay;
     case Display::Refuses:
     case Display::Closes:
-    case Display::Silent: return XServers().at(display)->Display();
+    case Display::Silent:
+    case Display::NoScreen: return XServers().at(display)->Display();
     }
     return {};
 }
@@ -300,6 +303,7 @@ const std::vector<Case> kCases = {
     {kVennic, {}, Stream::Err, "vennic" + kXServer + "refused the connection: No protocol specified" + kRunAnyway, 1, Output::File, Display::Refuses},
     {kPindle, {}, Stream::Err, "pindle" + kXServer + "closed the connection unanswered" + kRunAnyway, 1, Output::File, Display::Closes},
     {kVennic, {"-platform", "xcb"}, Stream::Err, "vennic" + kXServer + "did not answer within 4 s" + kRunAnyway, 1, Output::File, Display::Silent},
+    {kVennic, {}, Stream::Err, "vennic: no display to show the window on: the Qt platform plugin 'xcb' did not start" + kRunAnyway, 1, Output::File, Display::NoScreen},
     // Qt has no plugin of that name: the same line, status 1, no abort.
     {kVennic, {"-platform", "bogus"}, Stream::Err, "vennic" + kNoBogus, 1},
     {kPindle, {"-platform", "bogus"}, Stream::Err, "pindle" + kNoBogus, 1, Output::File, Display::Unserved},

@@ -3,7 +3,9 @@
 // 1; with it each gets as far as its first painted dialog (the start-up
 // probes end there) whichever standard streams are closed, where a closed
 // descriptor once became the X connection's or the text window's and the
-// program waited for ever. Skipped when Xvfb is not installed.
+// program waited for ever. Skipped when Xvfb is not installed. Last, Qt's
+// messages while the application starts, which the program holds until Qt
+// has a platform, are still shown.
 
 #include "utilities/testing/FreshFolder.h"
 
@@ -40,7 +42,7 @@ struct Outcome {
 // Starts program without the standard descriptors (0, 1, 2) whose bits are
 // set in closed, the standard error otherwise to errPath.
 Outcome Start(const char* program, const std::vector<std::string>& variables, unsigned closed,
-          const std::filesystem::path& errPath)
+              const std::filesystem::path& errPath, const std::vector<std::string>& arguments = {})
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -54,15 +56,18 @@ Outcome Start(const char* program, const std::vector<std::string>& variables, un
                                              0);
         }
     }
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
-    std::vector<std::string> words = variables;
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = variables;
     std::vector<char*> envp;
-    for (std::string& word : words) envp.push_back(word.data());
+    for (std::string& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     Outcome run;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(spawned);
@@ -182,6 +187,29 @@ TEST_F(XServerTest, WithTheCookieBothStartWhicheverStreamsAreClosed)
             EXPECT_EQ(run.status, 0) << run.err;
         }
     }
+}
+
+TEST(StartMessagesTest, QtsWarningsWhileTheApplicationStartsAreShownOnceItHas)
+{
+    std::filesystem::path folder;
+    ASSERT_NO_FATAL_FAILURE(MakeFreshFolder("isa-start-messages", folder));
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "QT_QPA_PLATFORM" && name != "TMPDIR") variables.push_back(variable);
+    }
+    variables.push_back("QT_QPA_PLATFORM=offscreen");
+    variables.push_back("TMPDIR=" + folder.string());
+    for (const char* program : {kVennicProbe, kPindleProbe}) {
+        SCOPED_TRACE(program);
+        const Outcome run = Start(program, variables, 0, folder / "err", {"-style", "bogus"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.err.find("QApplication: invalid style override 'bogus' passed, ignoring it.\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
