@@ -150,6 +150,16 @@ protected:
                 variables.push_back(variable);
             }
         }
+        // Under AddressSanitizer: Qt's X11 platform copies X server strings
+        // with strndup from buffers that hold no terminating zero, which is
+        // valid C but what strict string checks report; every other check stays.
+        for (std::string& variable : variables) {
+            if (variable.rfind("ASAN_OPTIONS=", 0) != 0) continue;
+            const std::string strict = "strict_string_checks=1";
+            if (const std::size_t at = variable.find(strict); at != std::string::npos) {
+                variable.replace(at, strict.size(), "strict_string_checks=0");
+            }
+        }
         variables.push_back("DISPLAY=" + display_);
         variables.push_back("XAUTHORITY=" + (folder_ / xauthority).string());
         variables.push_back("TMPDIR=" + folder_.string());
