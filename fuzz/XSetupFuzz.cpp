@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(request.size() % 4 == 0 && request.size() >= 12, "the request is whole 4-byte units");
     Check(request[0] == 'l' && request[2] == 11 && request[3] == 0, "least significant byte first, protocol 11");
     const std::size_t nameLength = static_cast<unsigned char>(request[6]) | static_cast<unsigned char>(request[7]) << 8;
-    const std::size_t dataLength =
-        static_cast<unsigned char>(request[8]) | static_cast<unsigned char>(request[9]) << 8;
+    const std::size_t dataLength = static_cast<unsigned char>(request[8]) | static_cast<unsigned char>(request[9]) << 8;
     Check(nameLength == found.name.size() && dataLength == found.data.size(), "the lengths are the cookie's");
     Check(request.compare(12, nameLength, found.name) == 0, "the name follows the header");
 

@@ -163,8 +163,7 @@ public:
 private:
     class Buffer : public std::streambuf {
     public:
-        Buffer(std::ios& stream, int descriptor, int error) : stream_(stream), descriptor_(descriptor), error_(error)
-        {}
+        Buffer(std::ios& stream, int descriptor, int error) : stream_(stream), descriptor_(descriptor), error_(error) {}
         int Error() const { return error_; }
 
     protected:

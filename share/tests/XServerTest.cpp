@@ -111,8 +111,8 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         const std::string auth = (folder_ / "server").string();
-        std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-auth", auth, "-nolisten", "tcp",
-                                       "-screen", "0", "800x600x24"};
+        std::vector<std::string> words{"Xvfb",      "-displayfd", "3",       "-auth", auth,
+                                       "-nolisten", "tcp",        "-screen", "0",     "800x600x24"};
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);

@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"at once", "", kOpening},
                       FailureCase{"after an answer without its line end", "0", kOpening + kMenu},
                       FailureCase{"at the option", "0\n", kOpening + kMenu},
-                      FailureCase{"within a pair", "0\n1\n1\n0.5", kOpening + kMenu + kCountQuestion +
-                                                                         "\n ENTER  1 PAIRS OF MACH AND  ALT\n"},
+                      FailureCase{"within a pair", "0\n1\n1\n0.5",
+                                  kOpening + kMenu + kCountQuestion + "\n ENTER  1 PAIRS OF MACH AND  ALT\n"},
                       FailureCase{"after a table", "0\n1\n1\n" + kPair,
                                   kOpening + kMenu + kCountQuestion + "\n ENTER  1 PAIRS OF MACH AND  ALT\n" +
                                       kMetricHeader + kRow + kMenu}),

@@ -57,9 +57,9 @@ std::string PlatformProblem(const QString& fatal, const std::vector<std::string>
     std::string problem;
     for (const std::string& platform : platforms) {
         const bool missing = at >= 0 && !available.contains(QString::fromStdString(platform));
-        problem += (problem.empty() ? "" : ", ") +
-                   (missing ? "there is no Qt platform plugin '" + platform + "'"
-                            : "the Qt platform plugin '" + platform + "' did not start");
+        problem += (problem.empty() ? "" : ", ") + (missing
+                                                        ? "there is no Qt platform plugin '" + platform + "'"
+                                                        : "the Qt platform plugin '" + platform + "' did not start");
     }
     return problem;
 }

@@ -174,9 +174,9 @@ int ConnectOverTcp(const std::string& host, int port, long long deadline)
 
 // The parts of an X display name ([protocol/][host]:number[.screen]).
 struct XDisplay {
-    bool local = false;   // the local socket, not TCP
-    std::string host;     // for TCP; "localhost" when none was named
-    std::string number;   // the display number's digits
+    bool local = false;  // the local socket, not TCP
+    std::string host;    // for TCP; "localhost" when none was named
+    std::string number;  // the display number's digits
 };
 
 // The display's parts as libxcb reads them: a local socket for no host or
@@ -202,8 +202,8 @@ std::optional<XDisplay> ParseXDisplay(std::string display)
         parts.number.size() > 5) {
         return std::nullopt;
     }
-    parts.local =
-        (parts.host.empty() || parts.host == "unix") && protocol != "tcp" && protocol != "inet" && protocol != "inet6";
+    parts.local = (parts.host.empty() || parts.host == "unix") && protocol != "tcp" && protocol != "inet" &&
+                  protocol != "inet6";
     if (parts.host.empty()) {
         parts.host = "localhost";
     }
@@ -351,7 +351,8 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
         heldConnection = socket;
         return {};
     } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
-        const std::size_t got = Receive(socket, reason, std::min(reply.reasonLength, sizeof reason), deadline, timedOut);
+        const std::size_t got = Receive(socket, reason, std::min(reply.reasonLength, sizeof reason), deadline,
+                                        timedOut);
         const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
         // An authorisation of a protocol the check can't send is Qt's to try.
         if (!authorisation.otherProtocol) {

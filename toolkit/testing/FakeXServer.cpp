@@ -137,7 +137,8 @@ void FakeXServer::Serve()
                 continue;
             }
             client.request.append(bytes, static_cast<std::size_t>(got));
-            if (!client.answered && client.request.size() >= 12 && client.request.size() >= RequestLength(client.request)) {
+            if (!client.answered && client.request.size() >= 12 &&
+                client.request.size() >= RequestLength(client.request)) {
                 client.answered = true;
                 {
                     const std::lock_guard lock(mutex_);
@@ -205,11 +206,10 @@ std::string XauthorityEntry(unsigned family, const std::string& address, const s
                             const std::string& name, const std::string& data)
 {
     const auto counted = [](const std::string& text) {
-        return std::string{static_cast<char>((text.size() >> 8) & 0xff), static_cast<char>(text.size() & 0xff)} +
-               text;
+        return std::string{static_cast<char>((text.size() >> 8) & 0xff), static_cast<char>(text.size() & 0xff)} + text;
     };
-    return std::string{static_cast<char>((family >> 8) & 0xff), static_cast<char>(family & 0xff)} +
-           counted(address) + counted(number) + counted(name) + counted(data);
+    return std::string{static_cast<char>((family >> 8) & 0xff), static_cast<char>(family & 0xff)} + counted(address) +
+           counted(number) + counted(name) + counted(data);
 }
 
 std::string HostName()

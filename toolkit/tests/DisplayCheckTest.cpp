@@ -30,8 +30,8 @@ using toolkit::testing::XauthorityEntry;
 
 // The variables the check reads; each case sets the ones it names, the
 // others are unset.
-const char* const kVariables[] = {"DISPLAY",         "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR",
-                                  "QT_QPA_PLATFORM", "XAUTHORITY",      "HOME"};
+const char* const kVariables[] = {
+    "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "XAUTHORITY", "HOME"};
 
 using Environment = std::map<std::string, std::string>;
 
@@ -152,7 +152,9 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         {"tcp/ before the host", {}, {{"DISPLAY", "tcp/localhost:" + tcp.Number()}}, ""},
         {"no host is the local socket, not TCP", {}, {{"DISPLAY", ":" + tcp.Number()}}, CannotOpen(":" + tcp.Number())},
         {"tcp/ without a host is TCP to localhost", {}, {{"DISPLAY", "tcp/:" + tcp.Number()}}, ""},
-        {"a host is TCP, not the local socket", {}, {{"DISPLAY", "127.0.0.1" + local.Display()}},
+        {"a host is TCP, not the local socket",
+         {},
+         {{"DISPLAY", "127.0.0.1" + local.Display()}},
          CannotOpen("127.0.0.1" + local.Display())},
         {"a number that isn't one", {}, {{"DISPLAY", "127.0.0.1:1x"}}, CannotOpen("127.0.0.1:1x")},
         {"no colon", {}, {{"DISPLAY", "localhost"}}, CannotOpen("localhost")},
@@ -195,7 +197,9 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
          kNoDisplay},
         {"QT_QPA_PLATFORM over the session",
          {},
-         {{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_RUNTIME_DIR", runtime},
+         {{"XDG_SESSION_TYPE", "wayland"},
+          {"QT_QPA_PLATFORM", "xcb"},
+          {"XDG_RUNTIME_DIR", runtime},
           {"WAYLAND_DISPLAY", "wayland-test"}},
          kNoDisplay},
         // -platform over QT_QPA_PLATFORM and the session; the last one counts.
@@ -214,7 +218,9 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         // -display over DISPLAY.
         {"-display", {"-display", tcp.Display()}, {}, ""},
         {"--display", {"--display", tcp.Display()}, {}, ""},
-        {"-display over DISPLAY", {"-display", ":" + tcp.Number()}, {{"DISPLAY", tcp.Display()}},
+        {"-display over DISPLAY",
+         {"-display", ":" + tcp.Number()},
+         {{"DISPLAY", tcp.Display()}},
          CannotOpen(":" + tcp.Number())},
         {"the last -display", {"-display", ":" + tcp.Number(), "-display", tcp.Display()}, {}, ""},
     };
@@ -277,7 +283,8 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
         bool accepted;
     };
     const std::vector<AuthCase> cases = {
-        {"the local family, this host, the number", &local, XauthorityEntry(kFamilyLocal, host, local.Number(), mit, cookie), true},
+        {"the local family, this host, the number", &local,
+         XauthorityEntry(kFamilyLocal, host, local.Number(), mit, cookie), true},
         {"another number", &local, XauthorityEntry(kFamilyLocal, host, tcp.Number(), mit, cookie), false},
         {"another host", &local, XauthorityEntry(kFamilyLocal, host + "x", local.Number(), mit, cookie), false},
         {"any number", &local, XauthorityEntry(kFamilyLocal, host, "", mit, cookie), true},
@@ -296,7 +303,8 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
          true},
         // Over TCP to the loopback address the X client library looks the
         // host name up, as for the local socket.
-        {"loopback TCP as the local family", &tcp, XauthorityEntry(kFamilyLocal, host, tcp.Number(), mit, cookie), true},
+        {"loopback TCP as the local family", &tcp, XauthorityEntry(kFamilyLocal, host, tcp.Number(), mit, cookie),
+         true},
         {"loopback TCP is not the internet family", &tcp,
          XauthorityEntry(kFamilyInternet, loopback, tcp.Number(), mit, cookie), false},
         {"no file", &local, "", false},
@@ -313,14 +321,15 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
     const std::string good = XauthorityEntry(kFamilyLocal, host, local.Number(), mit, cookie);
     std::ofstream(folder_ / ".Xauthority", std::ios::binary | std::ios::trunc) << good;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
-    const std::string refused =
-        "the X display '" + local.Display() + "' refused the connection: Invalid MIT-MAGIC-COOKIE-1 key";
+    const std::string refused = "the X display '" + local.Display() +
+                                "' refused the connection: Invalid MIT-MAGIC-COOKIE-1 key";
     // ~/.Xauthority when XAUTHORITY is not set; none when it is set, to a file or to nothing.
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"HOME", folder_.string()}}), "");
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"HOME", folder_.string()}, {"XAUTHORITY", ""}}), refused);
-    EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"HOME", (folder_ / "none").string()},
-                           {"XAUTHORITY", file.string()}}),
-              "");
+    EXPECT_EQ(
+        Problem({},
+                {{"DISPLAY", local.Display()}, {"HOME", (folder_ / "none").string()}, {"XAUTHORITY", file.string()}}),
+        "");
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}}), refused);
 
     // An entry of a protocol the check can't send: the refusal is no proof, Qt tries.

@@ -53,7 +53,10 @@ TEST(XSetupTest, TheReplyHeaderTellsAcceptanceAndTheReasonsLength)
 TEST(XSetupTest, TheReasonIsOnePrintableLine)
 {
     EXPECT_EQ(PrintableReason("No protocol specified\n"), "No protocol specified");
-    EXPECT_EQ(PrintableReason(std::string("a\tb\rc\0d\x7f" "e\xc3\xa9 \n\n", 13)), "a b c d e");
+    EXPECT_EQ(PrintableReason(std::string("a\tb\rc\0d\x7f"
+                                          "e\xc3\xa9 \n\n",
+                                          13)),
+              "a b c d e");
     EXPECT_EQ(PrintableReason(std::string("\n\0\0", 3)), "");
     EXPECT_EQ(PrintableReason(""), "");
     EXPECT_EQ(PrintableReason(std::string(kLongestReason + 50, 'r')), std::string(kLongestReason, 'r'));
@@ -93,10 +96,13 @@ TEST(XSetupTest, TheCookieIsTheFirstMatchingEntrysAsLibXauFindsIt)
          "host", "-", true},
         {"another protocol that doesn't match", XauthorityEntry(kFamilyLocal, "other", "5", "XDM-AUTHORIZATION-1", "x"),
          kFamilyLocal, "host", "-", false},
-        {"a record cut short ends the file",
-         XauthorityEntry(kFamilyLocal, "host", "5", mit, "c1").substr(0, 20), kFamilyLocal, "host", "-", false},
+        {"a record cut short ends the file", XauthorityEntry(kFamilyLocal, "host", "5", mit, "c1").substr(0, 20),
+         kFamilyLocal, "host", "-", false},
         {"a length beyond the end",
-         std::string("\x01\x00\x00\x04host\x00\x01" "5\x00\x12", 12) + mit + std::string("\xff\xff", 2) + "c1",
+         std::string("\x01\x00\x00\x04host\x00\x01"
+                     "5\x00\x12",
+                     12) +
+             mit + std::string("\xff\xff", 2) + "c1",
          kFamilyLocal, "host", "-", false},
         {"nothing", "", kFamilyLocal, "host", "-", false},
     };
