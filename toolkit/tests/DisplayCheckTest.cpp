@@ -239,6 +239,7 @@ TEST_F(DisplayCheckTest, NamesWhatAServerThatDoesNotAcceptDid)
     const FakeXServer silent(XAnswer::Silent);
     const FakeXServer notX(XAnswer::NotX);
     const FakeXServer localSilent(XAnswer::Silent, true);
+    const FakeXServer localCloses(XAnswer::Close, true);
     const std::vector<std::pair<const FakeXServer*, std::string>> cases = {
         {&refuses, "refused the connection: No protocol specified"},
         {&authenticate, "refused the connection: Need an authorisation"},
@@ -246,6 +247,7 @@ TEST_F(DisplayCheckTest, NamesWhatAServerThatDoesNotAcceptDid)
         {&closes, "closed the connection unanswered"},
         {&silent, "did not answer within 0.3 s"},
         {&localSilent, "did not answer within 0.3 s"},
+        {&localCloses, "closed the connection unanswered"},
         {&notX, "answered with no X protocol"},
     };
     for (const auto& [server, problem] : cases) {
