@@ -4,10 +4,15 @@
 #include "calculator/VennicView.h"
 #include "toolkit/Toolkit.h"
 
+#include "utilities/StandardStreams/StandardStreams.h"
+
 #include "isa/Version.h"
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a descriptor: a closed stream's number must not
+    // go to the X connection or to Qt's eventfd.
+    utilities::OpenClosedStandardStreams();
     if (const auto status = toolkit::AnswerCommandLine(
             argc, argv, "vennic",
             "vennic, the International Standard Atmosphere calculator: choose an\n"

@@ -6,10 +6,15 @@
 
 #include "toolkit/Toolkit.h"
 
+#include "utilities/StandardStreams/StandardStreams.h"
+
 #include "isa/Version.h"
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a descriptor: a closed stream's number must not
+    // go to the X connection or to the text window's output capture.
+    utilities::OpenClosedStandardStreams();
     if (const auto status = toolkit::AnswerCommandLine(
             argc, argv, "pindle",
             "pindle, \"Atmosphere and speeds\": type a height in feet (or move the scroll\n"

@@ -151,7 +151,7 @@ private:
 class ConsoleDialogue {
 public:
     ConsoleDialogue(std::istream& input, std::ostream& output, std::size_t mostPairs)
-        : reader_(input), output_(output), pairs_(mostPairs)
+        : input_(input), reader_(input), output_(output), pairs_(mostPairs)
     {}
 
     int Run()
@@ -309,9 +309,13 @@ private:
         return (reader_.BeginRead() && reader_.Next(value)) || ReadFailed(what);
     }
 
-    // Prints the "*ERR*" line of a failed read; always false.
+    // Prints the "*ERR*" line of a failed read; always false. An input that
+    // could not be read at all gave no answer to name: no line.
     bool ReadFailed(std::string_view what)
     {
+        if (input_.bad()) {
+            return false;
+        }
         line_.assign("*ERR* ").append(what).append(": ");
         const std::string quoted = "\"" + reader_.Text() + "\"";
         switch (reader_.Problem()) {
@@ -341,6 +345,7 @@ private:
 
     static constexpr std::size_t kChunk = 1 << 16;
 
+    std::istream& input_;
     FreeFormReader reader_;
     std::ostream& output_;
     int unitChoice_ = 0;

@@ -20,8 +20,10 @@ inline constexpr std::size_t kMostPairs = std::size_t{1} << 24;
 
 // Talks to the user through `input` and `output` and returns the exit status.
 // The output is flushed before every wait for input; once it fails, the run ends
-// with kExitWriteFailed (the caller reports why). A table holds at most
-// mostPairs pairs.
+// with kExitWriteFailed (the caller reports why). An input that goes bad (its
+// buffer sets badbit on it when a read fails) ends the run with
+// kExitReadFailed and no "*ERR*" line, since no answer was read to name (the
+// caller reports why). A table holds at most mostPairs pairs.
 int RunConsoleDialogue(std::istream& input, std::ostream& output, std::size_t mostPairs = kMostPairs);
 
 }  // namespace atmos

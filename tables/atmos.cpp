@@ -3,13 +3,17 @@
 
 #include "tables/ConsoleDialogue.h"
 
+#include "utilities/StandardStreams/StandardStreams.h"
+
 #include "isa/Version.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ios>
 #include <iostream>
+#include <istream>
 #include <optional>
 #include <streambuf>
 #include <string_view>
@@ -93,9 +97,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
 
 // The standard output as a stream buffer that keeps the reason of the first failed
 // write, so that a full disk or a closed output is reported instead of lost.
+// error: the reason every write fails with from the start (0: none).
 class DescriptorOutput : public std::streambuf {
 public:
-    explicit DescriptorOutput(int descriptor) : descriptor_(descriptor) { setp(buffer_, buffer_ + sizeof buffer_); }
+    DescriptorOutput(int descriptor, int error) : descriptor_(descriptor), error_(error)
+    {
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
 
     // errno of the first write that failed; 0 while every write worked.
     int Error() const { return error_; }
@@ -134,8 +142,58 @@ private:
     }
 
     int descriptor_;
-    int error_ = 0;
+    int error_;
     char buffer_[1 << 16];
+};
+
+// The standard input as a stream that reads its descriptor itself and keeps
+// the reason of the first failed read (a folder as the input: EISDIR). A
+// failed read is the end of the input with the stream's badbit set, which the
+// dialogue takes for an input that cannot be read; the reason is main's to
+// report. (The standard library's file buffer throws instead, past the
+// dialogue's reader.) error: the reason every read fails with from the start
+// (0: none).
+class DescriptorInput : public std::istream {
+public:
+    DescriptorInput(int descriptor, int error) : std::istream(&buffer_), buffer_(*this, descriptor, error) {}
+
+    // errno of the first read that failed; 0 while every read worked.
+    int Error() const { return buffer_.Error(); }
+
+private:
+    class Buffer : public std::streambuf {
+    public:
+        Buffer(std::ios& stream, int descriptor, int error) : stream_(stream), descriptor_(descriptor), error_(error) {}
+        int Error() const { return error_; }
+
+    protected:
+        int_type underflow() override
+        {
+            while (error_ == 0) {
+                const ssize_t got = ::read(descriptor_, buffer_, sizeof buffer_);
+                if (got > 0) {
+                    setg(buffer_, buffer_, buffer_ + got);
+                    return traits_type::to_int_type(buffer_[0]);
+                }
+                if (got == 0) {
+                    return traits_type::eof();
+                }
+                if (errno != EINTR) {
+                    error_ = errno;
+                }
+            }
+            stream_.setstate(std::ios::badbit);
+            return traits_type::eof();
+        }
+
+    private:
+        std::ios& stream_;
+        int descriptor_;
+        int error_;
+        char buffer_[1 << 16];
+    };
+
+    Buffer buffer_;
 };
 
 void ReportUnwritableOutput(int error)
@@ -143,10 +201,16 @@ void ReportUnwritableOutput(int error)
     std::fprintf(stderr, "atmos: cannot write the standard output: %s\n", std::strerror(error));
 }
 
+// A standard stream closed at start stands on /dev/null; it is reported as the
+// closed stream it is: EBADF on the first read or write.
+int ClosedError(int descriptor) { return utilities::ClosedAtStart(descriptor) ? EBADF : 0; }
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything else opens a descriptor.
+    utilities::OpenClosedStandardStreams();
     // Left at its default, a write beyond the file size limit (ulimit -f) ends the
     // program by SIGXFSZ with its output cut and no word; ignored, the write fails
     // with EFBIG and is reported like a full disk.
@@ -157,18 +221,25 @@ int main(int argc, char** argv)
             ReportUnwritableOutput(errno != 0 ? errno : EIO);
             return atmos::kExitWriteFailed;
         }
+        // Status 0: the help or the version was written to the standard output.
+        if (*status == 0 && ClosedError(STDOUT_FILENO) != 0) {
+            ReportUnwritableOutput(ClosedError(STDOUT_FILENO));
+            return atmos::kExitWriteFailed;
+        }
         return *status;
     }
-    // The dialogue flushes before each read itself; no C stdio is mixed in.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    DescriptorOutput standardOutput(STDOUT_FILENO);
+    DescriptorInput input(STDIN_FILENO, ClosedError(STDIN_FILENO));
+    DescriptorOutput standardOutput(STDOUT_FILENO, ClosedError(STDOUT_FILENO));
     std::ostream output(&standardOutput);
-    const int status = atmos::RunConsoleDialogue(std::cin, output);
+    const int status = atmos::RunConsoleDialogue(input, output);
     output.flush();
     if (standardOutput.Error() != 0) {
         ReportUnwritableOutput(standardOutput.Error());
         return atmos::kExitWriteFailed;
+    }
+    if (input.Error() != 0) {
+        std::fprintf(stderr, "atmos: cannot read the standard input: %s\n", std::strerror(input.Error()));
+        return atmos::kExitReadFailed;
     }
     return status;
 }

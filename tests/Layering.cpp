@@ -64,23 +64,25 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         m["atmosphere"] = {"gas", "text_functions", "config_control"};
         m["nonstandard_day"] = {"atmosphere", "gas", "text_functions", "config_control"};
         m["toolkit_api"] = {};
-        m["toolkit"] = {"toolkit_api"};
+        m["standard_streams"] = {};
+        m["toolkit_x11"] = {};
+        m["toolkit"] = {"toolkit_api", "toolkit_x11", "standard_streams"};
         m["units"] = {"toolkit_api", "text_functions", "config_control"};
         m["vennic_core"] = {"atmosphere",  "nonstandard_day", "gas",           "units",
                             "toolkit_api", "text_functions",  "config_control"};
         m["vennic_view"] = m["vennic_core"];
-        m["vennic_view"].insert({"vennic_core", "toolkit"});
+        m["vennic_view"].insert({"vennic_core", "toolkit", "standard_streams"});
         m["speeds_core"] = {};
         m["speeds_dialog"] = {"speeds_core", "toolkit_api"};
-        m["pindle_view"] = {"speeds_dialog", "speeds_core", "toolkit_api", "toolkit"};
+        m["pindle_view"] = {"speeds_dialog", "speeds_core", "toolkit_api", "toolkit", "standard_streams"};
         m["atmos_core"] = {};
-        m["atmos_program"] = {"atmos_core"};
+        m["atmos_program"] = {"atmos_core", "standard_streams"};
         // Qt-free programs beside the suite: fuzz targets and tools may use
         // every library that has no Qt in it.
         // clang-format off
         const std::set<std::string> qtFree = {"text_functions", "config_control", "gas",         "atmosphere",
                                               "nonstandard_day", "toolkit_api",   "units",       "vennic_core",
-                                              "speeds_core",    "speeds_dialog",  "atmos_core"};
+                                              "speeds_core",    "speeds_dialog",  "atmos_core",  "toolkit_x11"};
         // clang-format on
         m["fuzz"] = qtFree;
         // The fuzz targets also drive the console dialogue of atmos and the
@@ -134,6 +136,7 @@ std::string PartOf(std::string_view path)
     if (top == "utilities") {
         if (StartsWith(path, "utilities/TextFunctions/")) return "text_functions";
         if (StartsWith(path, "utilities/ConfigControl/")) return "config_control";
+        if (StartsWith(path, "utilities/StandardStreams/")) return "standard_streams";
         return {};
     }
     if (top == "atmosphere") {
@@ -142,7 +145,11 @@ std::string PartOf(std::string_view path)
         if (StartsWith(path, "atmosphere/Day/")) return "nonstandard_day";
         return {};
     }
-    if (top == "toolkit") return StartsWith(path, "toolkit/api/") ? "toolkit_api" : "toolkit";
+    if (top == "toolkit") {
+        if (StartsWith(path, "toolkit/api/")) return "toolkit_api";
+        if (StartsWith(path, "toolkit/x11/")) return "toolkit_x11";
+        return "toolkit";
+    }
     if (top == "units") return "units";
     if (top == "calculator") {
         const std::string_view name = FileName(path);

@@ -4,10 +4,12 @@
 //
 // The parts, lowest first (a part may include only parts listed for it):
 //   text_functions, config_control   utilities/, each using the other
+//   standard_streams                utilities/StandardStreams/, for the three programs' starts
 //   gas                             atmosphere/Gas/ (GasConstants.h is private to it)
 //   atmosphere                      atmosphere/Atmosphere/
 //   nonstandard_day                 atmosphere/Day/, the non-standard day on the atmosphere
 //   toolkit_api                     toolkit/api/, the Qt-free dialog interfaces
+//   toolkit_x11                     toolkit/x11/, the X11 setup bytes, Qt-free, for the display check
 //   toolkit                         the rest of toolkit/: the Qt implementation
 //   units                           units/
 //   vennic_core                     calculator/, the dialog logic without Qt

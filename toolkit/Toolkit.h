@@ -18,7 +18,9 @@ namespace toolkit {
 // The program's windowing run-time; one per program, built first, kept until
 // the end. name is the caption of message boxes; desktopId, when given, the
 // name of the program's desktop entry (without .desktop), by which Wayland
-// desktops find its icon and menu entry for its windows.
+// desktops find its icon and menu entry for its windows. When no platform
+// plugin starts (one Qt doesn't have, an X server that fails it), the program
+// ends with the line of a missing display and status 1 instead of Qt's abort.
 class Application {
 public:
     Application(int& argc, char** argv, const std::string& name, const std::string& desktopId = {});
@@ -39,12 +41,14 @@ private:
 // option or an argument (the programs take none) writes one error line and the
 // usage hint to the standard error and gives 2. When the standard output can't
 // take the text, "<name>: cannot write the standard output: <reason>" goes to
-// the standard error and the status is 1. Qt's own options (-platform,
+// the standard error and the status is 1 (EBADF for a standard output closed
+// at start, see utilities/StandardStreams). Qt's own options (-platform,
 // -style, ...) are let through for the Application. When the program is to
-// start, the display is checked too (Qt aborts without one): without one, a
-// line on the standard error says what is missing and how to run anyway (set
-// DISPLAY, or -platform offscreen) and the status is 1. nullopt: start the
-// program. Without arguments no Qt object is built.
+// start, the display is checked too (Qt aborts without one, and waits for
+// ever on an X server that never answers): without one, a line on the
+// standard error says what is missing or what its server did and how to run
+// anyway (set DISPLAY, or -platform offscreen) and the status is 1. nullopt:
+// start the program. Without arguments no Qt object is built.
 std::optional<int> AnswerCommandLine(int argc, char** argv, const std::string& name, const std::string& summary);
 
 // A top-level dialog (shown in the task bar) from its template.

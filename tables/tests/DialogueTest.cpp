@@ -1,15 +1,19 @@
 // The console dialogue in-process, on answers from a string: the limit of the
 // pairs a table holds, given small here so that its edge costs nothing, and
-// the echo of an answer that can't be read. Outputs compared byte for byte.
+// the echo of an answer that can't be read, an input that fails. Outputs
+// compared byte for byte.
 
 #include "tables/ConsoleDialogue.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdio>
+#include <istream>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -151,5 +155,79 @@ INSTANTIATE_TEST_SUITE_P(Bytes, Echo,
         EchoCase{"HighBytes", "\xc3\xa9\xff", "???"}),
                          // clang-format on
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// An input that gives `answers`, then fails as a read of a folder does: its
+// buffer sets badbit on the stream it feeds, as atmos's standard input does.
+class FailingInput : public std::istream {
+public:
+    explicit FailingInput(const std::string& answers) : std::istream(&buffer_), buffer_(*this, answers) {}
+
+private:
+    class Buffer : public std::streambuf {
+    public:
+        Buffer(std::ios& stream, const std::string& answers) : stream_(stream), answers_(answers)
+        {
+            setg(answers_.data(), answers_.data(), answers_.data() + answers_.size());
+        }
+
+    protected:
+        int_type underflow() override
+        {
+            stream_.setstate(std::ios::badbit);
+            return traits_type::eof();
+        }
+
+    private:
+        std::ios& stream_;
+        std::string answers_;
+    };
+    Buffer buffer_;
+};
+
+struct FailureCase {
+    const char* what;
+    std::string answers;  // what the input gives before it fails
+    std::string output;   // the whole output
+};
+
+class InputFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// No answer was read to name: no "*ERR*" line (the program reports the
+// reason), unlike the end of the input, and the run's status is that of a
+// failed read.
+TEST_P(InputFailure, EndsTheRunWithoutAnErrorLine)
+{
+    FailingInput input(GetParam().answers);
+    std::ostringstream output;
+    EXPECT_EQ(atmos::RunConsoleDialogue(input, output), atmos::kExitReadFailed);
+    EXPECT_EQ(output.str(), GetParam().output);
+}
+
+const std::string kCountQuestion = "\n HOW MANY PAIRS OF MACH AND  ALT DO YOU HAVE?\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    DialogueTest, InputFailure,
+    ::testing::Values(FailureCase{"at once", "", kOpening},
+                      FailureCase{"after an answer without its line end", "0", kOpening + kMenu},
+                      FailureCase{"at the option", "0\n", kOpening + kMenu},
+                      FailureCase{"within a pair", "0\n1\n1\n0.5",
+                                  kOpening + kMenu + kCountQuestion + "\n ENTER  1 PAIRS OF MACH AND  ALT\n"},
+                      FailureCase{"after a table", "0\n1\n1\n" + kPair,
+                                  kOpening + kMenu + kCountQuestion + "\n ENTER  1 PAIRS OF MACH AND  ALT\n" +
+                                      kMetricHeader + kRow + kMenu}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// The same answers ended without a failure: the "*ERR*" line of the end of the input.
+TEST(DialogueTest, TheEndOfTheInputStillHasItsErrorLine)
+{
+    const Answered run = Dialogue("0\n");
+    EXPECT_EQ(run.status, atmos::kExitReadFailed);
+    EXPECT_EQ(run.output, kOpening + kMenu + "*ERR* OPTION: END OF INPUT\n");
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "toolkit/qt/DisplayCheck.h"
 
+#include "utilities/StandardStreams/StandardStreams.h"
+
 #include "isa/Version.h"
 
 #include <QCommandLineOption>
@@ -14,6 +16,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -86,11 +90,13 @@ int Write(std::FILE* stream, const QString& text)
 
 // The help or version text on the standard output: status 0, or 1 with the
 // reason on the standard error when the output fails (a full disk, a closed
-// pipe: the write then fails with EPIPE instead of ending the process).
+// pipe: the write then fails with EPIPE instead of ending the process; a
+// standard output closed at start, which /dev/null stands in for: EBADF).
 int Answer(const QString& program, const QString& text)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (const int error = Write(stdout, text); error != 0) {
+    const int error = utilities::ClosedAtStart(STDOUT_FILENO) ? EBADF : Write(stdout, text);
+    if (error != 0) {
         Write(stderr, QStringLiteral("%1: cannot write the standard output: %2\n")
                           .arg(program, QString::fromLocal8Bit(std::strerror(error))));
         return 1;

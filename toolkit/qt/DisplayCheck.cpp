@@ -1,23 +1,30 @@
 // Whether a dialog program has a display to show its windows on, found
 // before the QApplication is built: QGuiApplication ends the process with
 // abort() when no platform plugin starts, which leaves a core dump and no
-// word a user can act on.
+// word a user can act on, and the X client library waits without end for a
+// server that takes the connection and never answers.
 //
 // The platforms are taken as Qt 6 takes them: the last -platform argument,
 // else QT_QPA_PLATFORM (a list separated by ';', tried in turn), else xcb,
-// with Wayland first in a Wayland session. A display counts as there when
-// its server's socket takes a connection (X11: the local socket of the
-// display number, or TCP port 6000 + number on a named host; Wayland: the
-// compositor's socket). The connection is closed at once, before any X
-// protocol: a connection that never set up is no client to the X server, so
-// it neither costs the server's reply nor makes a server whose last client
-// it would be reset itself. A display that refuses the program's
-// authorisation is still Qt's to report. Other platforms (offscreen,
-// minimal, eglfs, vnc, ...) are left to Qt.
+// with Wayland first in a Wayland session. An X display counts as there when
+// its server (the local socket of the display number, or TCP port 6000 +
+// number on a named host) accepts the program as a client: the check makes
+// the connection setup of the X protocol itself, with the authorisation the
+// X client library would send, within a time limit, and names the server's
+// reason when it refuses. The accepted connection stays open until the
+// Application has its own (ReleaseCheckedDisplay), so that the server never
+// sees its last client go between the two, which would reset it (or end it,
+// under -terminate). A Wayland display counts as there when the
+// compositor's socket takes a connection. Other platforms (offscreen,
+// minimal, eglfs, vnc, ...) are left to Qt; the Application turns a platform
+// that does not start into the same line.
 #include "toolkit/qt/DisplayCheck.h"
+
+#include "toolkit/x11/XSetup.h"
 
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -28,8 +35,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -86,64 +96,95 @@ std::vector<std::string> Platforms(int argc, char** argv)
     return names;
 }
 
-// Whether a stream socket of family at address takes a connection: at once
-// for a local socket (timeoutMs 0), within timeoutMs for a remote host.
-bool Connects(int family, const sockaddr* address, socklen_t length, int timeoutMs)
+// Now on CLOCK_MONOTONIC, ms.
+long long NowMs()
 {
-    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | (timeoutMs > 0 ? SOCK_NONBLOCK : 0), 0);
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Milliseconds left until deadline (a NowMs time); 0 once it has passed.
+int Remaining(long long deadline) { return static_cast<int>(std::clamp(deadline - NowMs(), 0LL, 1LL << 30)); }
+
+// Waits for events on socket until deadline; false when they did not come.
+bool Await(int socket, short events, long long deadline)
+{
+    for (;;) {
+        pollfd wait{socket, events, 0};
+        const int ready = ::poll(&wait, 1, Remaining(deadline));
+        if (ready >= 0 || errno != EINTR) {
+            return ready == 1;
+        }
+    }
+}
+
+// A connected stream socket of family at address, or -1 when none was
+// connected by deadline (a local socket connects at once or not at all).
+int Connect(int family, const sockaddr* address, socklen_t length, long long deadline)
+{
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0) {
-        return false;
+        return -1;
     }
     bool connected = ::connect(socket, address, length) == 0;
     if (!connected && errno == EINPROGRESS) {
-        pollfd wait{socket, POLLOUT, 0};
         int error = 0;
         socklen_t size = sizeof error;
-        connected = ::poll(&wait, 1, timeoutMs) == 1 &&
+        connected = Await(socket, POLLOUT, deadline) &&
                     ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
-    ::close(socket);
-    return connected;
+    if (!connected) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 // A local socket by path; abstract (Linux) when the path starts with '\0'.
-bool ConnectsLocally(const std::string& path)
+int ConnectLocally(const std::string& path, long long deadline)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.empty() || path.size() >= sizeof address.sun_path) {
-        return false;
+        return -1;
     }
     std::memcpy(address.sun_path, path.data(), path.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() +
                                                (path[0] == '\0' ? 0 : 1));
-    return Connects(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, 0);
+    return Connect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, deadline);
 }
 
-bool ConnectsOverTcp(const std::string& host, int port)
+int ConnectOverTcp(const std::string& host, int port, long long deadline)
 {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
-        return false;
+        return -1;
     }
-    bool connected = false;
-    for (const addrinfo* a = found; a != nullptr && !connected; a = a->ai_next) {
-        connected = Connects(a->ai_family, a->ai_addr, a->ai_addrlen, 5000);
+    int socket = -1;
+    for (const addrinfo* a = found; a != nullptr && socket < 0; a = a->ai_next) {
+        socket = Connect(a->ai_family, a->ai_addr, a->ai_addrlen, deadline);
     }
     ::freeaddrinfo(found);
-    return connected;
+    return socket;
 }
 
-// Whether the X server of display ([protocol/][host]:number[.screen])
-// listens, as libxcb finds it: a local socket for no host or "unix", TCP
-// port 6000 + number otherwise.
-bool XServerListens(std::string display)
+// The parts of an X display name ([protocol/][host]:number[.screen]).
+struct XDisplay {
+    bool local = false;  // the local socket, not TCP
+    std::string host;    // for TCP; "localhost" when none was named
+    std::string number;  // the display number's digits
+};
+
+// The display's parts as libxcb reads them: a local socket for no host or
+// "unix", TCP port 6000 + number otherwise; nullopt for a name it can't read.
+std::optional<XDisplay> ParseXDisplay(std::string display)
 {
-    if (display[0] == '/') {
-        return false;  // a socket path is macOS's (launchd) form, which libxcb takes only there
+    if (display.empty() || display[0] == '/') {
+        return std::nullopt;  // a socket path is macOS's (launchd) form, which libxcb takes only there
     }
     std::string protocol;
     if (const std::size_t slash = display.find('/'); slash != std::string::npos) {
@@ -152,33 +193,191 @@ bool XServerListens(std::string display)
     }
     const std::size_t colon = display.rfind(':');
     if (colon == std::string::npos) {
-        return false;
+        return std::nullopt;
     }
-    const std::string host = display.substr(0, colon);
-    const std::string digits = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 5) {
-        return false;
+    XDisplay parts;
+    parts.host = display.substr(0, colon);
+    parts.number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+    if (parts.number.empty() || parts.number.find_first_not_of("0123456789") != std::string::npos ||
+        parts.number.size() > 5) {
+        return std::nullopt;
     }
-    const int number = std::atoi(digits.c_str());
-    if ((host.empty() || host == "unix") && protocol != "tcp" && protocol != "inet" && protocol != "inet6") {
-        const std::string path = "/tmp/.X11-unix/X" + digits;
-        return ConnectsLocally(std::string(1, '\0') + path) || ConnectsLocally(path);
+    parts.local = (parts.host.empty() || parts.host == "unix") && protocol != "tcp" && protocol != "inet" &&
+                  protocol != "inet6";
+    if (parts.host.empty()) {
+        parts.host = "localhost";
     }
-    return ConnectsOverTcp(host.empty() ? "localhost" : host, 6000 + number);
+    return parts;
 }
 
-// Empty when the X display's server listens; otherwise what is missing.
-std::string TryX11(const std::string& display)
+// The family and address of the connection as libxcb names it to libXau: the
+// host name for a local socket and the loopback address, the peer's address
+// otherwise.
+std::pair<unsigned, std::string> AuthorisationAddress(int socket)
+{
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    unsigned family = x11::kFamilyLocal;
+    std::string address;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0) {
+        if (peer.ss_family == AF_INET6) {
+            const in6_addr& a = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+            if (IN6_IS_ADDR_V4MAPPED(&a)) {
+                address.assign(reinterpret_cast<const char*>(a.s6_addr) + 12, 4);
+            } else if (!IN6_IS_ADDR_LOOPBACK(&a)) {
+                return {x11::kFamilyInternet6, std::string(reinterpret_cast<const char*>(a.s6_addr), 16)};
+            }
+        } else if (peer.ss_family == AF_INET) {
+            address.assign(reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr), 4);
+        }
+        if (address.size() == 4 && address != std::string("\x7f\0\0\x01", 4)) {
+            family = x11::kFamilyInternet;
+        }
+    }
+    if (family == x11::kFamilyLocal) {
+        char host[256] = {};
+        if (::gethostname(host, sizeof host - 1) != 0) {
+            return {x11::kFamilyLocal, std::string()};
+        }
+        address = host;
+    }
+    return {family, address};
+}
+
+// The text of the Xauthority file libXau reads: XAUTHORITY's, else
+// ~/.Xauthority; empty when there is none (at most 1 MiB of it).
+std::string XauthorityFile()
+{
+    std::string path = Environment("XAUTHORITY");
+    if (std::getenv("XAUTHORITY") == nullptr) {
+        const std::string home = Environment("HOME");
+        if (home.empty()) {
+            return {};
+        }
+        path = home + "/.Xauthority";
+    }
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return {};
+    }
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got = 0; text.size() < (std::size_t{1} << 20) && (got = ::read(file, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(file);
+    return text;
+}
+
+// Sends all of bytes by deadline; false when the connection or the time ended first.
+bool SendAll(int socket, const std::string& bytes, long long deadline)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR) ||
+                   (errno == EAGAIN && !Await(socket, POLLOUT, deadline))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads up to size bytes into buffer by deadline; how many came (fewer: the
+// peer closed the connection, or the time ran out: timedOut).
+std::size_t Receive(int socket, unsigned char* buffer, std::size_t size, long long deadline, bool& timedOut)
+{
+    std::size_t got = 0;
+    timedOut = false;
+    while (got < size) {
+        const ssize_t n = ::recv(socket, buffer + got, size - got, 0);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            break;
+        } else if (errno == EAGAIN && !Await(socket, POLLIN, deadline)) {
+            timedOut = true;
+            break;
+        }
+    }
+    return got;
+}
+
+// The connection held open from a successful setup until the Application's
+// own X connection is made (ReleaseCheckedDisplay): an X server resets itself,
+// or ends (-terminate), when its last client goes, and the check's connection
+// would otherwise be that client.
+int heldConnection = -1;
+
+// Empty when the X server of display accepts the program as a client by
+// deadline (the connection setup with the authorisation the X client library
+// would send); otherwise what is wrong. The accepted connection is kept open
+// (heldConnection).
+std::string SetUpX11(const std::string& display, long long deadline, int timeLimitMs)
+{
+    const std::optional<XDisplay> parts = ParseXDisplay(display);
+    int socket = -1;
+    if (parts && parts->local) {
+        const std::string path = "/tmp/.X11-unix/X" + parts->number;
+        socket = ConnectLocally(std::string(1, '\0') + path, deadline);
+        if (socket < 0) {
+            socket = ConnectLocally(path, deadline);
+        }
+    } else if (parts) {
+        socket = ConnectOverTcp(parts->host, 6000 + std::atoi(parts->number.c_str()), deadline);
+    }
+    const std::string named = "the X display '" + display + "'";
+    if (socket < 0) {
+        return "cannot open " + named;
+    }
+    const auto [family, address] = AuthorisationAddress(socket);
+    const x11::Authorisation authorisation = x11::FindAuthorisation(XauthorityFile(), family, address, parts->number);
+    unsigned char header[x11::kReplyHeaderSize];
+    unsigned char reason[256];
+    bool timedOut = false;
+    std::string problem;
+    if (!SendAll(socket, x11::SetupRequest(authorisation), deadline)) {
+        problem = named + " closed the connection";
+    } else if (Receive(socket, header, sizeof header, deadline, timedOut) < sizeof header) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", timeLimitMs / 1000.0);
+        problem = named + (timedOut ? " did not answer within " + std::string(limit) + " s"
+                                    : " closed the connection unanswered");
+    } else if (const x11::ReplyHeader reply = x11::ReadReplyHeader(header);
+               reply.kind == x11::ReplyHeader::Kind::Accepted) {
+        ReleaseCheckedDisplay();
+        heldConnection = socket;
+        return {};
+    } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
+        const std::size_t got = Receive(socket, reason, std::min(reply.reasonLength, sizeof reason), deadline,
+                                        timedOut);
+        const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
+        // An authorisation of a protocol the check can't send is Qt's to try.
+        if (!authorisation.otherProtocol) {
+            problem = named + " refused the connection" + (text.empty() ? "" : ": " + text);
+        }
+    } else {
+        problem = named + " answered with no X protocol";
+    }
+    ::close(socket);
+    return problem;
+}
+
+// Empty when the X display's server takes the program as a client;
+// otherwise what is missing or wrong.
+std::string TryX11(const std::string& display, long long deadline, int timeLimitMs)
 {
     if (display.empty()) {
         return "DISPLAY is not set";
     }
-    return XServerListens(display) ? std::string() : "cannot open the X display '" + display + "'";
+    return SetUpX11(display, deadline, timeLimitMs);
 }
 
 // Empty when the Wayland compositor's socket takes a connection; otherwise
 // what is missing. A relative name lies in XDG_RUNTIME_DIR, as libwayland has it.
-std::string TryWayland()
+std::string TryWayland(long long deadline)
 {
     std::string name = Environment("WAYLAND_DISPLAY");
     if (name.empty()) {
@@ -192,34 +391,73 @@ std::string TryWayland()
         }
         path = runtime + "/" + name;
     }
-    const bool opened = ConnectsLocally(path);
-    return opened ? std::string() : "cannot connect to the Wayland display '" + name + "'";
+    const int socket = ConnectLocally(path, deadline);
+    if (socket < 0) {
+        return "cannot connect to the Wayland display '" + name + "'";
+    }
+    ::close(socket);
+    return {};
 }
 
 }  // namespace
 
-std::optional<int> RefuseWithoutDisplay(int argc, char** argv, const std::string& name)
+std::vector<std::string> RequestedPlatforms(int argc, char** argv) { return Platforms(argc, argv); }
+
+std::string DisplayProblem(int argc, char** argv, int timeLimitMs)
 {
+    const long long deadline = NowMs() + timeLimitMs;
     std::string missing;
     for (const std::string& platform : Platforms(argc, argv)) {
         std::string reason;
         if (platform == "xcb") {
             std::string display = LastOptionValue(argc, argv, "display");
-            reason = TryX11(display.empty() ? Environment("DISPLAY") : display);
+            reason = TryX11(display.empty() ? Environment("DISPLAY") : display, deadline, timeLimitMs);
         } else if (platform.rfind("wayland", 0) == 0) {
-            reason = TryWayland();
+            reason = TryWayland(deadline);
         }
         if (reason.empty()) {
-            return std::nullopt;
+            return {};
         }
         missing += (missing.empty() ? "" : ", ") + reason;
     }
-    if (missing.empty()) {
-        return std::nullopt;  // no platform named: Qt's own default decides
+    return missing;  // empty: no platform named, Qt's own default decides
+}
+
+void ReleaseCheckedDisplay()
+{
+    if (heldConnection >= 0) {
+        ::close(heldConnection);
+        heldConnection = -1;
     }
+}
+
+void ReportMissingDisplay(const std::string& name, const std::string& problem)
+{
     std::fprintf(stderr,
                  "%s: no display to show the window on: %s (set DISPLAY, or start it with -platform offscreen)\n",
-                 name.c_str(), missing.c_str());
+                 name.c_str(), problem.c_str());
+}
+
+// The name the program's lines begin with, as RefuseWithoutDisplay was given it.
+std::string& CheckedName()
+{
+    static std::string name;
+    return name;
+}
+
+std::string ProgramNameForDisplay(const std::string& fallback)
+{
+    return CheckedName().empty() ? fallback : CheckedName();
+}
+
+std::optional<int> RefuseWithoutDisplay(int argc, char** argv, const std::string& name)
+{
+    CheckedName() = name;
+    const std::string problem = DisplayProblem(argc, argv, kDisplayTimeLimitMs);
+    if (problem.empty()) {
+        return std::nullopt;
+    }
+    ReportMissingDisplay(name, problem);
     return 1;
 }
 
