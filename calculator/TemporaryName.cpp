@@ -130,7 +130,10 @@ std::string TemporaryFileName(std::string_view targetName, const TemporaryOwner&
             --kept;
         }
     }
-    return "." + std::string(targetName.substr(0, kept)) + fields;
+    std::string name = ".";
+    name.append(targetName.substr(0, kept));
+    name += fields;
+    return name;
 }
 
 std::optional<TemporaryNameFields> ReadTemporaryName(std::string_view name)

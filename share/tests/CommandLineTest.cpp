@@ -72,8 +72,9 @@ struct Outcome {
 std::string UnservedDisplay()
 {
     for (int number = 6071;; ++number) {
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-            return ":" + std::to_string(number);
+        const std::string digits = std::to_string(number);
+        if (!std::filesystem::exists(std::filesystem::path("/tmp/.X11-unix") / ("X" + digits))) {
+            return ":" + digits;
         }
     }
 }

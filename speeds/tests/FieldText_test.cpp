@@ -110,18 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1E39", false, 0}, ReadCase{"-1E39", false, 0}, ReadCase{"1E99999999999", false, 0}));
 // clang-format on
 
+// head, then blanks, then tail, built by appending (GCC 12's optimiser takes
+// "7" + std::string(n, ' ') for an overlapping copy in the release build).
+std::string Spaced(const char* head, std::size_t blanks, const char* tail = "")
+{
+    std::string text = head;
+    text.append(blanks, ' ');
+    text += tail;
+    return text;
+}
+
 TEST(RealReading, ReadsNoFurtherThanTheTextBuffer)
 {
     // The first 256 characters are all there is of a field's text.
-    EXPECT_EQ(ReadReal(std::string(255, ' ') + "7"), 7.0f);
-    EXPECT_FALSE(ReadReal(std::string(256, ' ') + "7").has_value());
+    EXPECT_EQ(ReadReal(Spaced("", 255, "7")), 7.0f);
+    EXPECT_FALSE(ReadReal(Spaced("", 256, "7")).has_value());
     // Blanks beyond it are blanks around the number; anything else there
     // makes a text that isn't wholly the number.
-    EXPECT_EQ(ReadReal("7" + std::string(300, ' ')), 7.0f);
-    EXPECT_EQ(ReadInteger("7" + std::string(300, ' ')), 7);
-    EXPECT_FALSE(ReadReal("7" + std::string(255, ' ') + "x").has_value());
-    EXPECT_FALSE(ReadInteger("7" + std::string(255, ' ') + "8").has_value());
-    EXPECT_EQ(ReadReal("7" + std::string(254, ' ') + "x"), std::nullopt);
+    EXPECT_EQ(ReadReal(Spaced("7", 300)), 7.0f);
+    EXPECT_EQ(ReadInteger(Spaced("7", 300)), 7);
+    EXPECT_FALSE(ReadReal(Spaced("7", 255, "x")).has_value());
+    EXPECT_FALSE(ReadInteger(Spaced("7", 255, "8")).has_value());
+    EXPECT_EQ(ReadReal(Spaced("7", 254, "x")), std::nullopt);
 }
 
 class IntegerReading : public ::testing::TestWithParam<ReadCase> {};
