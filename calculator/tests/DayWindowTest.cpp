@@ -3,7 +3,7 @@
 // for byte, units that follow the main dialog, the refusals, copying, the
 // keyboard, and the main dialog staying usable beside it.
 #include "calculator/NonStandardDayDlg.h"
-#include "calculator/NonStandardDayView.h"
+#include "calculator/tests/DayWindowAccess.h"
 #include "calculator/tests/VennicWindow.h"
 #include "toolkit/testing/Accessibility.h"
 
@@ -18,65 +18,8 @@
 namespace vennic::testing {
 namespace {
 
-class DayWindowTest : public VennicWindowTest {
+class DayWindowTest : public DayWindowAccess<VennicWindowTest> {
 protected:
-    // The calculator's day window, replaced by one the test can reach.
-    void UseReachableDayWindow()
-    {
-        auto view = MakeNonStandardDayView(*calculator);
-        dayView = view.get();
-        calculator->SetDayWindow(std::move(view));
-    }
-    NonStandardDayDlg& Day() { return *DayWindowLogic(*dayView); }
-    QDialog* DayWindow() { return toolkit::WindowOf(Day().Window()); }
-    QWidget* DayWidget(int id) { return toolkit::WidgetOf(Day().Window(), id); }
-    std::string DayText(int id)
-    {
-        QWidget* w = DayWidget(id);
-        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-        if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
-        ADD_FAILURE() << "control " << id << " has no text";
-        return {};
-    }
-    void DayType(int id, const char* text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(DayWidget(id));
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    }
-    void DayReturn(int id) { QTest::keyClick(DayWidget(id), Qt::Key_Return); }
-    void DayPick(int id, int position)
-    {
-        auto* box = qobject_cast<QComboBox*>(DayWidget(id));
-        ASSERT_NE(box, nullptr);
-        box->setCurrentIndex(position);
-        emit box->activated(position);
-    }
-    // The value and unit texts of a result, by its label.
-    std::pair<std::string, std::string> Result(const char* name)
-    {
-        for (int i = 0; i < kDayResultCount; ++i) {
-            if (std::string(kDayResultRows[i].name) == name)
-                return {DayText(IDC_DAY_FIRST_VALUE + i), DayText(IDC_DAY_FIRST_UNIT + i)};
-        }
-        ADD_FAILURE() << "no result " << name;
-        return {};
-    }
-    // Opens the window with its key from the main dialog's altitude entry.
-    void OpenWithKey()
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QWidget* entry = Widget<QLineEdit>(IDC_ALTITUDE_ENTRY);
-        entry->setFocus();
-        QTest::keyClick(entry, Qt::Key_D, Qt::ControlModifier);
-        ASSERT_NE(DayWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(DayWindow()));
-    }
     // 3000 m and 150 m/s calibrated in the main dialog.
     void EnterThreeThousandMetresAt150Cas()
     {
@@ -96,8 +39,6 @@ protected:
         DayType(IDC_DAY_TEMPERATURE, "15");
         DayReturn(IDC_DAY_TEMPERATURE);
     }
-
-    ModelessWindow* dayView = nullptr;
 };
 
 // 3000 m, a deviation of +15 K, 150 m/s calibrated; the values agree with the

@@ -1,8 +1,7 @@
 // The worked examples of vennic(1) and of the README, read from those files and
 // typed into the calculator's real widgets: the figures a reader is shown must
 // be the ones the dialog and its windows show.
-#include "calculator/NonStandardDayDlg.h"
-#include "calculator/NonStandardDayView.h"
+#include "calculator/tests/DayWindowAccess.h"
 #include "calculator/SweepPlotView.h"
 #include "calculator/tests/SweepWindow.h"
 #include "toolkit/testing/Accessibility.h"
@@ -28,63 +27,30 @@ using document_text::SourceFile;
 // unit, and the two values typed.
 constexpr char kManualPageEntry[] = "choose \"{}\" in \"{}\" and \"{}\" in \"{}\", type {} and {} and press Enter;";
 
-class ExamplesTest : public SweepWindowTest {
+class ExamplesTest : public DayWindowAccess<SweepWindowTest> {
 protected:
     ExamplesTest() { plotView = MakeSweepPlotView; }  // linked in, not loaded
 
-    // The calculator's day window, replaced by one the test can reach.
-    void UseReachableDayWindow()
-    {
-        auto view = MakeNonStandardDayView(*calculator);
-        dayView = view.get();
-        calculator->SetDayWindow(std::move(view));
-    }
-    NonStandardDayDlg& Day() { return *DayWindowLogic(*dayView); }
-    QDialog* DayWindow() { return toolkit::WindowOf(Day().Window()); }
-    QWidget* DayWidget(int id) { return toolkit::WidgetOf(Day().Window(), id); }
-    std::string DayLabel(int id)
-    {
-        auto* label = qobject_cast<QLabel*>(DayWidget(id));
-        EXPECT_NE(label, nullptr) << id;
-        return label != nullptr ? label->text().toStdString() : std::string();
-    }
     // A day result's value (without the blanks its format pads it with) and unit, by its label.
     std::pair<std::string, std::string> DayResult(const char* name)
     {
-        for (int i = 0; i < kDayResultCount; ++i) {
-            if (std::string(kDayResultRows[i].name) == name)
-                return {document_text::Words(DayLabel(IDC_DAY_FIRST_VALUE + i)), DayLabel(IDC_DAY_FIRST_UNIT + i)};
-        }
-        ADD_FAILURE() << "no result " << name;
-        return {};
+        auto [value, unit] = Result(name);
+        return {document_text::Words(value), unit};
     }
 
     // Ctrl+D from the main dialog's altitude entry, then the deviation typed in
     // the window's temperature entry and Return.
     void OpenTheDayAndTypeTheDeviation(const std::string& deviation)
     {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QWidget* entry = Widget<QLineEdit>(IDC_ALTITUDE_ENTRY);
-        entry->setFocus();
-        QTest::keyClick(entry, Qt::Key_D, Qt::ControlModifier);
-        ASSERT_NE(DayWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(DayWindow()));
+        OpenWithKey();
         // The entry the examples type in: "Deviation from standard", "C".
         auto* way = qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_DEVIATION_CHOICE));
         ASSERT_NE(way, nullptr);
         EXPECT_TRUE(way->isChecked());
         EXPECT_EQ(way->text().remove('&'), "Deviation from standard");
-        auto* unit = qobject_cast<QComboBox*>(DayWidget(IDC_DAY_TEMPERATURE_UNITS));
-        ASSERT_NE(unit, nullptr);
-        EXPECT_EQ(unit->currentText(), "C");
-        auto* temperature = qobject_cast<QLineEdit*>(DayWidget(IDC_DAY_TEMPERATURE));
-        ASSERT_NE(temperature, nullptr);
-        temperature->setFocus();
-        temperature->selectAll();
-        QTest::keyClick(temperature, Qt::Key_Delete);
-        QTest::keyClicks(temperature, QString::fromStdString(deviation));
-        QTest::keyClick(temperature, Qt::Key_Return);
+        EXPECT_EQ(DayText(IDC_DAY_TEMPERATURE_UNITS), "C");
+        DayType(IDC_DAY_TEMPERATURE, deviation.c_str());
+        DayReturn(IDC_DAY_TEMPERATURE);
     }
 
     // What a screen reader last heard from this window, once it is `expected`
@@ -108,8 +74,6 @@ protected:
         TypeText(IDC_SPEED_ENTRY, entry[5]);
         PressEnter();
     }
-
-    ModelessWindow* dayView = nullptr;
 };
 
 // vennic(1), EXAMPLES, first paragraph: the kinds and units chosen, the two

@@ -1,0 +1,89 @@
+// Test support: the calculator's "Non-Standard Day" window reached from a
+// test of the main dialog, on the same real widgets: opened with its key,
+// typed in, and its results read by their labels.
+#pragma once
+
+#include "calculator/NonStandardDayDlg.h"
+#include "calculator/NonStandardDayView.h"
+#include "calculator/Vennic_Defines.h"
+#include "toolkit/qt/QtDialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace vennic::testing {
+
+// Window is the main dialog's fixture (VennicWindowTest or one built on it).
+template <class Window>
+class DayWindowAccess : public Window {
+protected:
+    // The calculator's day window, replaced by one the test can reach.
+    void UseReachableDayWindow()
+    {
+        auto view = MakeNonStandardDayView(*this->calculator);
+        dayView = view.get();
+        this->calculator->SetDayWindow(std::move(view));
+    }
+    NonStandardDayDlg& Day() { return *DayWindowLogic(*dayView); }
+    QDialog* DayWindow() { return toolkit::WindowOf(Day().Window()); }
+    QWidget* DayWidget(int id) { return toolkit::WidgetOf(Day().Window(), id); }
+    std::string DayText(int id)
+    {
+        QWidget* w = DayWidget(id);
+        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+        if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
+        ADD_FAILURE() << "control " << id << " has no text";
+        return {};
+    }
+    void DayType(int id, const char* text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(DayWidget(id));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    void DayReturn(int id) { QTest::keyClick(DayWidget(id), Qt::Key_Return); }
+    void DayPick(int id, int position)
+    {
+        auto* box = qobject_cast<QComboBox*>(DayWidget(id));
+        ASSERT_NE(box, nullptr);
+        box->setCurrentIndex(position);
+        emit box->activated(position);
+    }
+    // The value and unit texts of a result, by its label.
+    std::pair<std::string, std::string> Result(const char* name)
+    {
+        for (int i = 0; i < kDayResultCount; ++i) {
+            if (std::string(kDayResultRows[i].name) == name)
+                return {DayText(IDC_DAY_FIRST_VALUE + i), DayText(IDC_DAY_FIRST_UNIT + i)};
+        }
+        ADD_FAILURE() << "no result " << name;
+        return {};
+    }
+    // Opens the window with its key from the main dialog's altitude entry.
+    void OpenWithKey()
+    {
+        this->window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(this->window));
+        QWidget* entry = this->template Widget<QLineEdit>(IDC_ALTITUDE_ENTRY);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_NE(DayWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(DayWindow()));
+    }
+
+    ModelessWindow* dayView = nullptr;
+};
+
+}  // namespace vennic::testing
