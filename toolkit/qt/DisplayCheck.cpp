@@ -338,20 +338,30 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
     unsigned char reason[256];
     bool timedOut = false;
     std::string problem;
+    const auto unanswered = [&] {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", timeLimitMs / 1000.0);
+        return named + (timedOut ? " did not answer within " + std::string(limit) + " s"
+                                 : " closed the connection unanswered");
+    };
     if (!SendAll(socket, x11::SetupRequest(authorisation), deadline)) {
         problem = named + " closed the connection";
     } else if (Receive(socket, header, sizeof header, deadline, timedOut) < sizeof header) {
-        char limit[32];
-        std::snprintf(limit, sizeof limit, "%g", timeLimitMs / 1000.0);
-        problem = named + (timedOut ? " did not answer within " + std::string(limit) + " s"
-                                    : " closed the connection unanswered");
+        problem = unanswered();
     } else if (const x11::ReplyHeader reply = x11::ReadReplyHeader(header);
                reply.kind == x11::ReplyHeader::Kind::Accepted) {
-        ReleaseCheckedDisplay();
-        heldConnection = socket;
-        return {};
+        // The setup has been answered once all of it has come: the X client
+        // library waits for the rest without a time limit.
+        std::vector<unsigned char> rest(reply.length);
+        if (Receive(socket, rest.data(), rest.size(), deadline, timedOut) < rest.size()) {
+            problem = unanswered();
+        } else {
+            ReleaseCheckedDisplay();
+            heldConnection = socket;
+            return {};
+        }
     } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
-        const std::size_t got = Receive(socket, reason, std::min(reply.reasonLength, sizeof reason), deadline,
+        const std::size_t got = Receive(socket, reason, std::min(reply.length, sizeof reason), deadline,
                                         timedOut);
         const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
         // An authorisation of a protocol the check can't send is Qt's to try.
