@@ -269,16 +269,20 @@ std::string XauthorityFile()
     return text;
 }
 
-// Sends all of bytes by deadline; false when the connection or the time ended first.
-bool SendAll(int socket, const std::string& bytes, long long deadline)
+// Sends all of bytes by deadline; false when the connection or the time
+// (timedOut) ended first.
+bool SendAll(int socket, const std::string& bytes, long long deadline, bool& timedOut)
 {
     std::size_t sent = 0;
+    timedOut = false;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
-        } else if (n == 0 || (errno != EAGAIN && errno != EINTR) ||
-                   (errno == EAGAIN && !Await(socket, POLLOUT, deadline))) {
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            return false;
+        } else if (errno == EAGAIN && !Await(socket, POLLOUT, deadline)) {
+            timedOut = true;
             return false;
         }
     }
@@ -344,8 +348,10 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
         return named + (timedOut ? " did not answer within " + std::string(limit) + " s"
                                  : " closed the connection unanswered");
     };
-    if (!SendAll(socket, x11::SetupRequest(authorisation), deadline)) {
-        problem = named + " closed the connection";
+    // A server that closes at once may do so before the request is sent
+    // (EPIPE) or after it: either way it closed the connection unanswered.
+    if (!SendAll(socket, x11::SetupRequest(authorisation), deadline, timedOut)) {
+        problem = unanswered();
     } else if (Receive(socket, header, sizeof header, deadline, timedOut) < sizeof header) {
         problem = unanswered();
     } else if (const x11::ReplyHeader reply = x11::ReadReplyHeader(header);
