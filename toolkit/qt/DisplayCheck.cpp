@@ -345,8 +345,8 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
     const auto unanswered = [&] {
         char limit[32];
         std::snprintf(limit, sizeof limit, "%g", timeLimitMs / 1000.0);
-        return named + (timedOut ? " did not answer within " + std::string(limit) + " s"
-                                 : " closed the connection unanswered");
+        return named +
+               (timedOut ? " did not answer within " + std::string(limit) + " s" : " closed the connection unanswered");
     };
     // A server that closes at once may do so before the request is sent
     // (EPIPE) or after it: either way it closed the connection unanswered.
@@ -367,8 +367,7 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
             return {};
         }
     } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
-        const std::size_t got = Receive(socket, reason, std::min(reply.length, sizeof reason), deadline,
-                                        timedOut);
+        const std::size_t got = Receive(socket, reason, std::min(reply.length, sizeof reason), deadline, timedOut);
         const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
         // An authorisation of a protocol the check can't send is Qt's to try.
         if (!authorisation.otherProtocol) {
