@@ -11,6 +11,7 @@
 #include "units/Speed.h"
 #include "units/Temperature.h"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -151,6 +152,25 @@ double ConvertDifference(Dimension& units, int toUnit, double value, int fromUni
     return units.Convert(toUnit, value, fromUnit) - units.Convert(toUnit, 0.0, fromUnit);
 }
 
+// An outside air temperature typed in C or F reaches kelvin through a sum or
+// two, which leave a few units in the last place: -156.5 C is
+// 116.64999999999998 K, where the standard 216.65 K at 11000 m less 100 K is
+// 116.65000000000001 K. One that close to a bound of the day at the pressure
+// altitude (m), the standard temperature +-100 K, is that bound; oat in K.
+double AtTheBoundsAsTyped(double pressureAltitude, double oat)
+{
+    constexpr double kConversionRounding = 1e-9;  // K, far below the four decimals shown
+    day::DayEntries standard;
+    standard.pressureAltitude = pressureAltitude;
+    standard.speedKind = AirspeedKind::Tas;
+    const day::DayOutcome outcome = day::ComputeDay(standard);
+    if (outcome.fault != day::DayFault::None) return oat;
+    const double temperature = outcome.results.standardTemperature;
+    for (const double bound : {temperature - day::kLargestDeviation, temperature + day::kLargestDeviation})
+        if (std::fabs(oat - bound) <= kConversionRounding) return bound;
+    return oat;
+}
+
 // Fills a unit list from its quantity and shows the first unit; its id.
 int FillUnitList(Dimension& units, CComboBox& list)
 {
@@ -263,7 +283,9 @@ day::DayFault NonStandardDayDlg::ReadEntries(const EntryTexts& texts, day::DayEn
     entries.temperatureIsDeviation = deviation;
     entries.temperature = deviation
                               ? ConvertDifference(*temperatureUnits, unit::kKelvin, *temperature, temperatureUnitId)
-                              : temperatureUnits->Convert(unit::kKelvin, *temperature, temperatureUnitId);
+                              : AtTheBoundsAsTyped(
+                                    entries.pressureAltitude,
+                                    temperatureUnits->Convert(unit::kKelvin, *temperature, temperatureUnitId));
     entries.speedKind = kind;
     entries.speed = kind == AirspeedKind::Mach ? *speed
                                                : speedUnits->Convert(unit::kMetresPerSecond, *speed, speedUnitId);

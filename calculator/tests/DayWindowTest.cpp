@@ -376,6 +376,50 @@ TEST_F(DayWindowTest, TakesTheDeviationBoundsAsEntered)
     });
 }
 
+// An outside air temperature 100 K from the standard is a day too when it is
+// typed in C or F, whose conversion to kelvin rounds: at 11000 m -156.5 C is
+// 116.64999999999998 K, below the standard 216.65 K less 100 K
+// (116.65000000000001 K); just beyond a bound is still refused.
+TEST_F(DayWindowTest, TakesAnOutsideAirTemperatureAtTheBoundsInEveryUnit)
+{
+    struct Case {
+        const char* altitude;
+        int unit;  // in the temperature list: 0 C, 1 F, 2 K
+        const char* oat;
+        const char* deviation;
+    };
+    const Case cases[] = {
+        {"11000", 0, "-156.5", "  -100.000 "}, {"11000", 1, "-249.7", "  -100.000 "},
+        {"15000", 0, "-156.5", "  -100.000 "}, {"11000", 0, "43.5", "   100.000 "},
+        {"11000", 1, "110.3", "   100.000 "},  {"11000", 2, "116.65", "  -100.000 "},
+        {"9000", 0, "-143.5", "  -100.000 "},  {"9000", 0, "56.5", "   100.000 "},
+        {"0", 1, "239", "   100.000 "},        {"-1000", 0, "-78.5", "  -100.000 "},
+    };
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_OAT_CHOICE)), Qt::LeftButton);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.altitude) + " m, " + c.oat);
+            DayType(IDC_DAY_ALTITUDE, c.altitude);
+            DayPick(IDC_DAY_TEMPERATURE_UNITS, c.unit);
+            DayType(IDC_DAY_TEMPERATURE, c.oat);
+            DayReturn(IDC_DAY_TEMPERATURE);
+            EXPECT_EQ(Result("Temp Deviation").first, c.deviation);
+        }
+        DayType(IDC_DAY_ALTITUDE, "11000");
+        DayPick(IDC_DAY_TEMPERATURE_UNITS, 0);
+        for (const char* beyond : {"-156.5001", "43.5001"}) {
+            SCOPED_TRACE(beyond);
+            DayType(IDC_DAY_TEMPERATURE, beyond);
+            const auto [caption, text] = AnswerMessageBox([&] { DayReturn(IDC_DAY_TEMPERATURE); });
+            EXPECT_EQ(text, "The temperature must be a number within 100 K (180 F) of the standard temperature at the "
+                            "pressure altitude.");
+        }
+    });
+}
+
 TEST_F(DayWindowTest, TheMainDialogWorksBesideItAndItsValuesCanBeTakenAgain)
 {
     QPointer<QDialog> day;
