@@ -171,6 +171,20 @@ double AtTheBoundsAsTyped(double pressureAltitude, double oat)
     return oat;
 }
 
+// How far a day's entries were read before its fault: the pressure altitude,
+// the temperature, the airspeed, all (None), in the order ComputeDay checks them.
+int Stage(day::DayFault fault)
+{
+    switch (fault) {
+    case day::DayFault::PressureAltitude: return 0;
+    case day::DayFault::Temperature:
+    case day::DayFault::Deviation: return 1;
+    case day::DayFault::Airspeed: return 2;
+    case day::DayFault::None: break;
+    }
+    return 3;
+}
+
 // Fills a unit list from its quantity and shows the first unit; its id.
 int FillUnitList(Dimension& units, CComboBox& list)
 {
@@ -251,7 +265,7 @@ void NonStandardDayDlg::TakeCalculatorValues()
     dialog->SetText(IDC_DAY_SPEED, EntryText(cas));
     // The main dialog took both values: shown in this window's units, with
     // all three entries in place, they are taken here too.
-    ShowEntry(IDC_DAY_ALTITUDE, altitude, true);
+    ShowEntry(IDC_DAY_ALTITUDE, altitude, true, DayOf(TypedTexts()).fault);
     ShowEntry(IDC_DAY_SPEED, cas, true);
     Compute();
 }
@@ -335,13 +349,14 @@ void NonStandardDayDlg::Compute()
         kind == AirspeedKind::Mach ? std::string() : shownIn(IDC_DAY_SPEED_UNITS)));
 }
 
-bool NonStandardDayDlg::Takes(int entryId, const std::string& text)
+bool NonStandardDayDlg::Takes(int entryId, const std::string& text, day::DayFault before)
 {
     using day::DayFault;
     EntryTexts texts = TypedTexts();
     if (entryId == IDC_DAY_ALTITUDE) {
         texts.altitude = text;
-        return DayOf(texts).fault != DayFault::PressureAltitude;
+        const DayFault fault = DayOf(texts).fault;
+        return fault != DayFault::PressureAltitude && Stage(fault) >= Stage(before);
     }
     if (entryId == IDC_DAY_TEMPERATURE) {
         texts.temperature = text;
@@ -353,10 +368,10 @@ bool NonStandardDayDlg::Takes(int entryId, const std::string& text)
     return DayOf(texts).fault != DayFault::Airspeed;
 }
 
-void NonStandardDayDlg::ShowEntry(int entryId, double value, bool taken)
+void NonStandardDayDlg::ShowEntry(int entryId, double value, bool taken, day::DayFault before)
 {
     const double shown = taken ? RoundedInside(value, kEntryDecimals,
-                                               [&](double x) { return Takes(entryId, EntryText(x)); })
+                                               [&](double x) { return Takes(entryId, EntryText(x), before); })
                                : value;
     dialog->SetText(entryId, EntryText(shown));
 }
@@ -413,9 +428,14 @@ void NonStandardDayDlg::AltitudeUnitChanged()
     const std::string text = dialog->GetText(IDC_DAY_ALTITUDE);
     const std::optional<double> value = toolkit::ParseNumber(text);
     const bool taken = value && Takes(IDC_DAY_ALTITUDE, text);
+    // The day as typed, in the old unit: the altitude shown in the new one
+    // must not bring another entry's fault (an outside air temperature 100 K
+    // above the standard at 5000 m is more than that at 16404.1995 ft, which
+    // is 5000.000008 m).
+    const day::DayFault before = DayOf(TypedTexts()).fault;
     const int oldUnit = altitudeUnitId;
     altitudeUnitId = newUnit;
-    if (value) ShowEntry(IDC_DAY_ALTITUDE, altitudeUnits->Convert(newUnit, *value, oldUnit), taken);
+    if (value) ShowEntry(IDC_DAY_ALTITUDE, altitudeUnits->Convert(newUnit, *value, oldUnit), taken, before);
 }
 
 void NonStandardDayDlg::TemperatureUnitChanged()

@@ -420,6 +420,41 @@ TEST_F(DayWindowTest, TakesAnOutsideAirTemperatureAtTheBoundsInEveryUnit)
     });
 }
 
+// The pressure altitude moves the bound an outside air temperature is held
+// against: 100 K above the standard at 5000 m (82.5 C) is more than that at
+// 16404.1995 ft, the nearest four decimals of 5000 m, which is 5000.000008 m.
+// The altitude is shown in feet as one where the day is taken.
+TEST_F(DayWindowTest, AnAltitudeInAnotherUnitKeepsTheDayAnOutsideAirTemperatureAtItsBoundHas)
+{
+    constexpr int kFeet = 1;
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_OAT_CHOICE)), Qt::LeftButton);
+        DayType(IDC_DAY_ALTITUDE, "5000");
+        DayType(IDC_DAY_TEMPERATURE, "82.5");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        ASSERT_EQ(Result("Temp Deviation").first, "   100.000 ");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "16404.1994");
+        DayType(IDC_DAY_SPEED, "120");
+        DayReturn(IDC_DAY_ALTITUDE);  // an unexpected message box fails the test
+        EXPECT_EQ(Result("VCAS").first, "   120.000 ");
+        // 100 K below: a little higher is colder, the nearest stands.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "5000");
+        DayType(IDC_DAY_TEMPERATURE, "-117.5");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        ASSERT_EQ(Result("Temp Deviation").first, "  -100.000 ");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "16404.1995");
+        DayType(IDC_DAY_SPEED, "130");
+        DayReturn(IDC_DAY_ALTITUDE);
+        EXPECT_EQ(Result("VCAS").first, "   130.000 ");
+    });
+}
+
 TEST_F(DayWindowTest, TheMainDialogWorksBesideItAndItsValuesCanBeTakenAgain)
 {
     QPointer<QDialog> day;
