@@ -370,9 +370,15 @@ bool NonStandardDayDlg::Takes(int entryId, const std::string& text, day::DayFaul
 
 void NonStandardDayDlg::ShowEntry(int entryId, double value, bool taken, day::DayFault before)
 {
-    const double shown = taken ? RoundedInside(value, kEntryDecimals,
-                                               [&](double x) { return Takes(entryId, EntryText(x), before); })
-                               : value;
+    double shown = value;
+    if (taken) {
+        shown = RoundedInside(value, kEntryDecimals, [&](double x) { return Takes(entryId, EntryText(x), before); });
+        // Where no four decimals keep the whole day (-1000 m in feet with an
+        // outside air temperature 100 K above the standard), the entry itself
+        // stays taken.
+        if (!Takes(entryId, EntryText(shown), before))
+            shown = RoundedInside(value, kEntryDecimals, [&](double x) { return Takes(entryId, EntryText(x)); });
+    }
     dialog->SetText(entryId, EntryText(shown));
 }
 

@@ -452,6 +452,18 @@ TEST_F(DayWindowTest, AnAltitudeInAnotherUnitKeepsTheDayAnOutsideAirTemperatureA
         DayType(IDC_DAY_SPEED, "130");
         DayReturn(IDC_DAY_ALTITUDE);
         EXPECT_EQ(Result("VCAS").first, "   130.000 ");
+        // At -1000 m no four decimals of feet keep 100 K above the standard
+        // (-3280.8399 ft is below -1000 m): the altitude itself stays taken.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "-1000");
+        DayType(IDC_DAY_TEMPERATURE, "121.5");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        ASSERT_EQ(Result("Temp Deviation").first, "   100.000 ");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "-3280.8398");
+        EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_ALTITUDE); }).second,
+                  "The temperature must be a number within 100 K (180 F) of the standard temperature at the "
+                  "pressure altitude.");
     });
 }
 
