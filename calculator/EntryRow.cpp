@@ -153,7 +153,21 @@ void VennicDlg::ShowEntry(EntryRow& row, double value, int baseUnit)
     // its nearest four decimals.
     double shown = row.entry;
     if (!row.OutOfRange(row.master)) {
-        shown = RoundedInside(row.entry, kEntryDecimals, [&](double entry) { return TakesEntry(row, entry); });
+        const auto taken = [&](double entry) { return TakesEntry(row, entry); };
+        shown = RoundedInside(row.entry, kEntryDecimals, taken);
+        // The speed entry is converted at the altitude entry's altitude: a
+        // speed at its limit that "Enter" takes now is kept taken where four
+        // decimals of the altitude allow (700 m/s true at 5000 m entered as
+        // 542.6326 M/s equivalent is more than 700 m/s at 2.6998 Nmiles,
+        // 5000.03 m, and 700 m/s at 2.6997 Nmiles).
+        const std::optional<double> speed = toolkit::ParseNumber(speedRow.entryText);
+        if (&row == &altitudeRow && speed && SpeedTakenAt(*speed, masterAltitude)) {
+            const auto keepsSpeed = [&](double entry) {
+                return taken(entry) && SpeedTakenAt(*speed, ConvertEntry(row, entry).value);
+            };
+            const double keeping = RoundedInside(row.entry, kEntryDecimals, keepsSpeed);
+            if (keepsSpeed(keeping)) shown = keeping;
+        }
     }
     row.entryText = FormatNumber(shown, kEntryDecimals);
 }
@@ -162,6 +176,15 @@ bool VennicDlg::TakesEntry(const EntryRow& row, double entry)
 {
     const MasterValue converted = ConvertEntry(row, entry);
     return !Refused(row, converted.value, converted.noValue);
+}
+
+bool VennicDlg::SpeedTakenAt(double entry, double altitude)
+{
+    const double was = masterAltitude;
+    masterAltitude = altitude;
+    const MasterValue converted = ConvertEntry(speedRow, entry);
+    masterAltitude = was;
+    return !Refused(speedRow, converted.value, converted.noValue);
 }
 
 bool VennicDlg::AcceptMaster(EntryRow& row, bool noValue)

@@ -11,6 +11,7 @@
 #include "units/Speed.h"
 #include "units/Temperature.h"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -151,6 +152,39 @@ double ConvertDifference(Dimension& units, int toUnit, double value, int fromUni
     return units.Convert(toUnit, value, fromUnit) - units.Convert(toUnit, 0.0, fromUnit);
 }
 
+// An outside air temperature typed in C or F reaches kelvin through a sum or
+// two, which leave a few units in the last place: -156.5 C is
+// 116.64999999999998 K, where the standard 216.65 K at 11000 m less 100 K is
+// 116.65000000000001 K. One that close to a bound of the day at the pressure
+// altitude (m), the standard temperature +-100 K, is that bound; oat in K.
+double AtTheBoundsAsTyped(double pressureAltitude, double oat)
+{
+    constexpr double kConversionRounding = 1e-9;  // K, far below the four decimals shown
+    day::DayEntries standard;
+    standard.pressureAltitude = pressureAltitude;
+    standard.speedKind = AirspeedKind::Tas;
+    const day::DayOutcome outcome = day::ComputeDay(standard);
+    if (outcome.fault != day::DayFault::None) return oat;
+    const double temperature = outcome.results.standardTemperature;
+    for (const double bound : {temperature - day::kLargestDeviation, temperature + day::kLargestDeviation})
+        if (std::fabs(oat - bound) <= kConversionRounding) return bound;
+    return oat;
+}
+
+// How far a day's entries were read before its fault: the pressure altitude,
+// the temperature, the airspeed, all (None), in the order ComputeDay checks them.
+int Stage(day::DayFault fault)
+{
+    switch (fault) {
+    case day::DayFault::PressureAltitude: return 0;
+    case day::DayFault::Temperature:
+    case day::DayFault::Deviation: return 1;
+    case day::DayFault::Airspeed: return 2;
+    case day::DayFault::None: break;
+    }
+    return 3;
+}
+
 // Fills a unit list from its quantity and shows the first unit; its id.
 int FillUnitList(Dimension& units, CComboBox& list)
 {
@@ -231,7 +265,7 @@ void NonStandardDayDlg::TakeCalculatorValues()
     dialog->SetText(IDC_DAY_SPEED, EntryText(cas));
     // The main dialog took both values: shown in this window's units, with
     // all three entries in place, they are taken here too.
-    ShowEntry(IDC_DAY_ALTITUDE, altitude, true);
+    ShowEntry(IDC_DAY_ALTITUDE, altitude, true, DayOf(TypedTexts()).fault);
     ShowEntry(IDC_DAY_SPEED, cas, true);
     Compute();
 }
@@ -263,7 +297,9 @@ day::DayFault NonStandardDayDlg::ReadEntries(const EntryTexts& texts, day::DayEn
     entries.temperatureIsDeviation = deviation;
     entries.temperature = deviation
                               ? ConvertDifference(*temperatureUnits, unit::kKelvin, *temperature, temperatureUnitId)
-                              : temperatureUnits->Convert(unit::kKelvin, *temperature, temperatureUnitId);
+                              : AtTheBoundsAsTyped(
+                                    entries.pressureAltitude,
+                                    temperatureUnits->Convert(unit::kKelvin, *temperature, temperatureUnitId));
     entries.speedKind = kind;
     entries.speed = kind == AirspeedKind::Mach ? *speed
                                                : speedUnits->Convert(unit::kMetresPerSecond, *speed, speedUnitId);
@@ -313,13 +349,14 @@ void NonStandardDayDlg::Compute()
         kind == AirspeedKind::Mach ? std::string() : shownIn(IDC_DAY_SPEED_UNITS)));
 }
 
-bool NonStandardDayDlg::Takes(int entryId, const std::string& text)
+bool NonStandardDayDlg::Takes(int entryId, const std::string& text, day::DayFault before)
 {
     using day::DayFault;
     EntryTexts texts = TypedTexts();
     if (entryId == IDC_DAY_ALTITUDE) {
         texts.altitude = text;
-        return DayOf(texts).fault != DayFault::PressureAltitude;
+        const DayFault fault = DayOf(texts).fault;
+        return fault != DayFault::PressureAltitude && Stage(fault) >= Stage(before);
     }
     if (entryId == IDC_DAY_TEMPERATURE) {
         texts.temperature = text;
@@ -331,11 +368,17 @@ bool NonStandardDayDlg::Takes(int entryId, const std::string& text)
     return DayOf(texts).fault != DayFault::Airspeed;
 }
 
-void NonStandardDayDlg::ShowEntry(int entryId, double value, bool taken)
+void NonStandardDayDlg::ShowEntry(int entryId, double value, bool taken, day::DayFault before)
 {
-    const double shown = taken ? RoundedInside(value, kEntryDecimals,
-                                               [&](double x) { return Takes(entryId, EntryText(x)); })
-                               : value;
+    double shown = value;
+    if (taken) {
+        shown = RoundedInside(value, kEntryDecimals, [&](double x) { return Takes(entryId, EntryText(x), before); });
+        // Where no four decimals keep the whole day (-1000 m in feet with an
+        // outside air temperature 100 K above the standard), the entry itself
+        // stays taken.
+        if (!Takes(entryId, EntryText(shown), before))
+            shown = RoundedInside(value, kEntryDecimals, [&](double x) { return Takes(entryId, EntryText(x)); });
+    }
     dialog->SetText(entryId, EntryText(shown));
 }
 
@@ -391,9 +434,14 @@ void NonStandardDayDlg::AltitudeUnitChanged()
     const std::string text = dialog->GetText(IDC_DAY_ALTITUDE);
     const std::optional<double> value = toolkit::ParseNumber(text);
     const bool taken = value && Takes(IDC_DAY_ALTITUDE, text);
+    // The day as typed, in the old unit: the altitude shown in the new one
+    // must not bring another entry's fault (an outside air temperature 100 K
+    // above the standard at 5000 m is more than that at 16404.1995 ft, which
+    // is 5000.000008 m).
+    const day::DayFault before = DayOf(TypedTexts()).fault;
     const int oldUnit = altitudeUnitId;
     altitudeUnitId = newUnit;
-    if (value) ShowEntry(IDC_DAY_ALTITUDE, altitudeUnits->Convert(newUnit, *value, oldUnit), taken);
+    if (value) ShowEntry(IDC_DAY_ALTITUDE, altitudeUnits->Convert(newUnit, *value, oldUnit), taken, before);
 }
 
 void NonStandardDayDlg::TemperatureUnitChanged()

@@ -100,12 +100,18 @@ private:
     day::DayOutcome DayOf(const EntryTexts& texts);
     // Whether the day takes the entry (an IDC_DAY_ entry id) with this text,
     // the other entries as typed: it names no fault of that entry (one of an
-    // entry before it leaves that unknown, and counts as taken).
-    bool Takes(int entryId, const std::string& text);
+    // entry before it leaves that unknown, and counts as taken). The
+    // pressure altitude moves the bounds of the entries after it (the
+    // standard temperature an outside air temperature is held against, the
+    // true airspeed of a CAS or EAS): an altitude is taken only where the day
+    // names no fault earlier than before, the day's fault with the altitude
+    // as it was (PressureAltitude: any).
+    bool Takes(int entryId, const std::string& text, day::DayFault before = day::DayFault::PressureAltitude);
     // The entry shows value, in its current unit. taken: the value is one the
     // day took, and is then shown as one it takes (rounded towards the inside
-    // of its range where the nearest four decimals would fall outside).
-    void ShowEntry(int entryId, double value, bool taken);
+    // of its range where the nearest four decimals would fall outside);
+    // before: for the altitude, as for Takes.
+    void ShowEntry(int entryId, double value, bool taken, day::DayFault before = day::DayFault::PressureAltitude);
     // The value of a result row in the unit of its main-dialog output, and that unit's name.
     double ShownValue(const DayResultRow& row) const;
     std::string ShownUnit(const DayResultRow& row) const;

@@ -238,6 +238,9 @@ private:
     void ShowEntry(EntryRow& row, double value, int baseUnit);
     // Whether "Enter" would take an entry of the row (in its unit).
     bool TakesEntry(const EntryRow& row, double entry);
+    // Whether "Enter" would take a speed entry (in the speed row's unit) at
+    // the altitude (m).
+    bool SpeedTakenAt(double entry, double altitude);
     // After a conversion into the row's master value: during a sweep the
     // value is held to its range; otherwise a value without a result
     // (noValue) or out of range is reported. True when the value stands.

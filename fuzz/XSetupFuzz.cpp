@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         for (std::size_t i = 0; i < kReplyHeaderSize; ++i) header[i] = static_cast<unsigned char>(reply[i]);
         const ReplyHeader read = ReadReplyHeader(header);
         Check((read.kind == ReplyHeader::Kind::Accepted) == (header[0] == 1), "status 1 is acceptance");
-        Check(read.kind != ReplyHeader::Kind::Refused || read.reasonLength <= 0xffff * 4, "a reason's length fits");
+        Check(read.length <= 0xffff * 4, "the length that follows fits 16 bits of 4-byte units");
+        Check(read.kind != ReplyHeader::Kind::NotX || read.length == 0, "no length follows what isn't X");
     }
     const std::string reason = PrintableReason(reply);
     Check(reason.size() <= kLongestReason, "the reason is cut at the limit");

@@ -513,6 +513,42 @@ TEST_F(CalculatorTest, ARefusedValueIsShownAtItsNearestInAnotherUnit)
     EXPECT_EQ(fake->texts[IDC_ALTITUDE_ENTRY], "    9.3226");
 }
 
+// The speed entry is converted at the altitude entry's altitude: a true
+// airspeed of 700 m/s entered again as another kind (its four decimals
+// rounded to lie within 700 m/s) stays taken when the altitude is shown in
+// another unit or kind whose four decimals move it, which would change the
+// speed's true airspeed beyond 700 m/s where the altitude rose.
+TEST_F(CalculatorTest, AnAltitudeShownAgainKeepsASpeedAtItsLimitTaken)
+{
+    constexpr int kMiles = 5;
+    constexpr int kNmiles = 7;
+    int moved = 0;  // the cases shown below the altitude, whose nearest four decimals lie above it
+    for (const char* altitude : {"5000", "3000", "8000", "12000", "14000"}) {
+        for (const int speedKind : {kVcas, kVeqv, kMach, kPTotal, kQ}) {
+            for (const auto& [altitudeKind, altitudeUnit] :
+                 {std::pair{kAltitude, kMiles}, {kAltitude, kNmiles}, {kDensity, 0}, {kPressure, 2}}) {
+                SCOPED_TRACE(::testing::Message() << altitude << " m, speed kind " << speedKind << ", altitude kind "
+                                                  << altitudeKind << " unit " << altitudeUnit);
+                fake->messages.clear();
+                Enter(kAltitude, kMeters, altitude, kVtas, 0, "700");
+                fake->Pick(IDC_SPEED_KIND, speedKind);
+                fake->Fire(IDC_ENTER, toolkit::Event::Clicked);
+                ASSERT_TRUE(fake->messages.empty()) << Message();
+                const double master = calculator->MasterAltitude();
+                fake->Pick(IDC_ALTITUDE_KIND, altitudeKind);
+                fake->Pick(IDC_ALTITUDE_UNITS, altitudeUnit);
+                fake->Fire(IDC_ENTER, toolkit::Event::Clicked);
+                EXPECT_TRUE(fake->messages.empty())
+                    << Message() << ": " << fake->texts[IDC_ALTITUDE_ENTRY] << ", " << fake->texts[IDC_SPEED_ENTRY];
+                if (calculator->MasterAltitude() < master) ++moved;
+                fake->Pick(IDC_ALTITUDE_KIND, kAltitude);
+                fake->Pick(IDC_ALTITUDE_UNITS, kMeters);
+            }
+        }
+    }
+    EXPECT_GT(moved, 10);
+}
+
 TEST_F(CalculatorTest, CalibratedSpeedHasNoSign)
 {
     Enter(kAltitude, kMeters, "2000", kVcas, 0, "100");

@@ -317,6 +317,97 @@ TEST_F(DayWindowTest, TakesTheDeviationBoundsAsEntered)
     });
 }
 
+// An outside air temperature 100 K from the standard is a day too when it is
+// typed in C or F, whose conversion to kelvin rounds: at 11000 m -156.5 C is
+// 116.64999999999998 K, below the standard 216.65 K less 100 K
+// (116.65000000000001 K); just beyond a bound is still refused.
+TEST_F(DayWindowTest, TakesAnOutsideAirTemperatureAtTheBoundsInEveryUnit)
+{
+    struct Case {
+        const char* altitude;
+        int unit;  // in the temperature list: 0 C, 1 F, 2 K
+        const char* oat;
+        const char* deviation;
+    };
+    const Case cases[] = {
+        {"11000", 0, "-156.5", "  -100.000 "}, {"11000", 1, "-249.7", "  -100.000 "},
+        {"15000", 0, "-156.5", "  -100.000 "}, {"11000", 0, "43.5", "   100.000 "},
+        {"11000", 1, "110.3", "   100.000 "},  {"11000", 2, "116.65", "  -100.000 "},
+        {"9000", 0, "-143.5", "  -100.000 "},  {"9000", 0, "56.5", "   100.000 "},
+        {"0", 1, "239", "   100.000 "},        {"-1000", 0, "-78.5", "  -100.000 "},
+    };
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_OAT_CHOICE)), Qt::LeftButton);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.altitude) + " m, " + c.oat);
+            DayType(IDC_DAY_ALTITUDE, c.altitude);
+            DayPick(IDC_DAY_TEMPERATURE_UNITS, c.unit);
+            DayType(IDC_DAY_TEMPERATURE, c.oat);
+            DayReturn(IDC_DAY_TEMPERATURE);
+            EXPECT_EQ(Result("Temp Deviation").first, c.deviation);
+        }
+        DayType(IDC_DAY_ALTITUDE, "11000");
+        DayPick(IDC_DAY_TEMPERATURE_UNITS, 0);
+        for (const char* beyond : {"-156.5001", "43.5001"}) {
+            SCOPED_TRACE(beyond);
+            DayType(IDC_DAY_TEMPERATURE, beyond);
+            const auto [caption, text] = AnswerMessageBox([&] { DayReturn(IDC_DAY_TEMPERATURE); });
+            EXPECT_EQ(text, "The temperature must be a number within 100 K (180 F) of the standard temperature at the "
+                            "pressure altitude.");
+        }
+    });
+}
+
+// The pressure altitude moves the bound an outside air temperature is held
+// against: 100 K above the standard at 5000 m (82.5 C) is more than that at
+// 16404.1995 ft, the nearest four decimals of 5000 m, which is 5000.000008 m.
+// The altitude is shown in feet as one where the day is taken.
+TEST_F(DayWindowTest, AnAltitudeInAnotherUnitKeepsTheDayAnOutsideAirTemperatureAtItsBoundHas)
+{
+    constexpr int kFeet = 1;
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_OAT_CHOICE)), Qt::LeftButton);
+        DayType(IDC_DAY_ALTITUDE, "5000");
+        DayType(IDC_DAY_TEMPERATURE, "82.5");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        ASSERT_EQ(Result("Temp Deviation").first, "   100.000 ");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "16404.1994");
+        DayType(IDC_DAY_SPEED, "120");
+        DayReturn(IDC_DAY_ALTITUDE);  // an unexpected message box fails the test
+        EXPECT_EQ(Result("VCAS").first, "   120.000 ");
+        // 100 K below: a little higher is colder, the nearest stands.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "5000");
+        DayType(IDC_DAY_TEMPERATURE, "-117.5");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        ASSERT_EQ(Result("Temp Deviation").first, "  -100.000 ");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "16404.1995");
+        DayType(IDC_DAY_SPEED, "130");
+        DayReturn(IDC_DAY_ALTITUDE);
+        EXPECT_EQ(Result("VCAS").first, "   130.000 ");
+        // At -1000 m no four decimals of feet keep 100 K above the standard
+        // (-3280.8399 ft is below -1000 m): the altitude itself stays taken.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayType(IDC_DAY_ALTITUDE, "-1000");
+        DayType(IDC_DAY_TEMPERATURE, "121.5");
+        DayReturn(IDC_DAY_TEMPERATURE);
+        ASSERT_EQ(Result("Temp Deviation").first, "   100.000 ");
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "-3280.8398");
+        EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_ALTITUDE); }).second,
+                  "The temperature must be a number within 100 K (180 F) of the standard temperature at the "
+                  "pressure altitude.");
+    });
+}
+
 TEST_F(DayWindowTest, TheMainDialogWorksBesideItAndItsValuesCanBeTakenAgain)
 {
     QPointer<QDialog> day;

@@ -269,16 +269,20 @@ std::string XauthorityFile()
     return text;
 }
 
-// Sends all of bytes by deadline; false when the connection or the time ended first.
-bool SendAll(int socket, const std::string& bytes, long long deadline)
+// Sends all of bytes by deadline; false when the connection or the time
+// (timedOut) ended first.
+bool SendAll(int socket, const std::string& bytes, long long deadline, bool& timedOut)
 {
     std::size_t sent = 0;
+    timedOut = false;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
-        } else if (n == 0 || (errno != EAGAIN && errno != EINTR) ||
-                   (errno == EAGAIN && !Await(socket, POLLOUT, deadline))) {
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            return false;
+        } else if (errno == EAGAIN && !Await(socket, POLLOUT, deadline)) {
+            timedOut = true;
             return false;
         }
     }
@@ -338,21 +342,32 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
     unsigned char reason[256];
     bool timedOut = false;
     std::string problem;
-    if (!SendAll(socket, x11::SetupRequest(authorisation), deadline)) {
-        problem = named + " closed the connection";
-    } else if (Receive(socket, header, sizeof header, deadline, timedOut) < sizeof header) {
+    const auto unanswered = [&] {
         char limit[32];
         std::snprintf(limit, sizeof limit, "%g", timeLimitMs / 1000.0);
-        problem = named + (timedOut ? " did not answer within " + std::string(limit) + " s"
-                                    : " closed the connection unanswered");
+        return named +
+               (timedOut ? " did not answer within " + std::string(limit) + " s" : " closed the connection unanswered");
+    };
+    // A server that closes at once may do so before the request is sent
+    // (EPIPE) or after it: either way it closed the connection unanswered.
+    if (!SendAll(socket, x11::SetupRequest(authorisation), deadline, timedOut)) {
+        problem = unanswered();
+    } else if (Receive(socket, header, sizeof header, deadline, timedOut) < sizeof header) {
+        problem = unanswered();
     } else if (const x11::ReplyHeader reply = x11::ReadReplyHeader(header);
                reply.kind == x11::ReplyHeader::Kind::Accepted) {
-        ReleaseCheckedDisplay();
-        heldConnection = socket;
-        return {};
+        // The setup has been answered once all of it has come: the X client
+        // library waits for the rest without a time limit.
+        std::vector<unsigned char> rest(reply.length);
+        if (Receive(socket, rest.data(), rest.size(), deadline, timedOut) < rest.size()) {
+            problem = unanswered();
+        } else {
+            ReleaseCheckedDisplay();
+            heldConnection = socket;
+            return {};
+        }
     } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
-        const std::size_t got = Receive(socket, reason, std::min(reply.reasonLength, sizeof reason), deadline,
-                                        timedOut);
+        const std::size_t got = Receive(socket, reason, std::min(reply.length, sizeof reason), deadline, timedOut);
         const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
         // An authorisation of a protocol the check can't send is Qt's to try.
         if (!authorisation.otherProtocol) {

@@ -191,12 +191,16 @@ void FakeXServer::Answer(Client& client)
         reply = std::string{'\2', '\0', '\0', '\0', '\0', '\0'} + Card16(Padded(reason_).size() / 4) + Padded(reason_);
         break;
     case XAnswer::NotX: reply = "HTTP/1.1 400 Bad Request\r\n\r\n"; break;
+    case XAnswer::Stall:
+    case XAnswer::CutShort:
+        reply = std::string{'\1', '\0'} + Card16(11) + Card16(0) + Card16(2) + std::string(4, '\0');
+        break;
     case XAnswer::Silent:
     case XAnswer::Close:
     case XAnswer::Cookie: return;
     }
     (void)!::send(client.socket, reply.data(), reply.size(), MSG_NOSIGNAL);
-    if (answer != XAnswer::Accept) {
+    if (answer != XAnswer::Accept && answer != XAnswer::Stall) {
         ::close(client.socket);
         client.socket = -1;
     }

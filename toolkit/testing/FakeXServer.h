@@ -19,6 +19,8 @@ enum class XAnswer {
     Silent,        // takes the connection and never answers
     NotX,          // answers with bytes of no X protocol (an HTTP line)
     Cookie,        // Accept when the request has the cookie, else Refuse
+    Stall,         // status 1 for a setup of 8 more bytes, sends 4 of them, then nothing more
+    CutShort,      // status 1 for a setup of 8 more bytes, sends 4 of them, then closes
 };
 
 class FakeXServer {

@@ -240,6 +240,8 @@ TEST_F(DisplayCheckTest, NamesWhatAServerThatDoesNotAcceptDid)
     const FakeXServer notX(XAnswer::NotX);
     const FakeXServer localSilent(XAnswer::Silent, true);
     const FakeXServer localCloses(XAnswer::Close, true);
+    const FakeXServer stalls(XAnswer::Stall);
+    const FakeXServer cutShort(XAnswer::CutShort, true);
     const std::vector<std::pair<const FakeXServer*, std::string>> cases = {
         {&refuses, "refused the connection: No protocol specified"},
         {&authenticate, "refused the connection: Need an authorisation"},
@@ -249,6 +251,10 @@ TEST_F(DisplayCheckTest, NamesWhatAServerThatDoesNotAcceptDid)
         {&localSilent, "did not answer within 0.3 s"},
         {&localCloses, "closed the connection unanswered"},
         {&notX, "answered with no X protocol"},
+        // A success whose setup never comes in full: the X client library
+        // would wait for the rest for ever.
+        {&stalls, "did not answer within 0.3 s"},
+        {&cutShort, "closed the connection unanswered"},
     };
     for (const auto& [server, problem] : cases) {
         SCOPED_TRACE(server->Display());

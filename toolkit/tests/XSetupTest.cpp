@@ -26,15 +26,17 @@ TEST(XSetupTest, TheRequestCarriesTheCookiePadded)
     EXPECT_EQ(SetupRequest({"N", std::string(70000, 'c'), false}), SetupRequest({}));
 }
 
-TEST(XSetupTest, TheReplyHeaderTellsAcceptanceAndTheReasonsLength)
+TEST(XSetupTest, TheReplyHeaderTellsAcceptanceAndTheLengthThatFollows)
 {
     struct Case {
         unsigned char header[kReplyHeaderSize];
         ReplyHeader::Kind kind;
-        std::size_t reasonLength;
+        std::size_t length;
     };
     const Case cases[] = {
-        {{1, 0, 11, 0, 0, 0, 200, 1}, ReplyHeader::Kind::Accepted, 0},
+        // success: the rest of the setup, bytes 6, 7 in units of 4
+        {{1, 0, 11, 0, 0, 0, 200, 1}, ReplyHeader::Kind::Accepted, (200 + 256) * 4},
+        {{1, 9, 11, 0, 0, 0, 0, 0}, ReplyHeader::Kind::Accepted, 0},
         {{0, 22, 11, 0, 0, 0, 6, 0}, ReplyHeader::Kind::Refused, 22},  // failed: byte 1
         {{0, 255, 11, 0, 0, 0, 0, 0}, ReplyHeader::Kind::Refused, 255},
         {{2, 9, 0, 0, 0, 0, 3, 0}, ReplyHeader::Kind::Refused, 12},  // authenticate: bytes 6, 7 in units of 4
@@ -46,7 +48,7 @@ TEST(XSetupTest, TheReplyHeaderTellsAcceptanceAndTheReasonsLength)
         SCOPED_TRACE(static_cast<int>(c.header[0]));
         const ReplyHeader header = ReadReplyHeader(c.header);
         EXPECT_EQ(header.kind, c.kind);
-        EXPECT_EQ(header.reasonLength, c.reasonLength);
+        EXPECT_EQ(header.length, c.length);
     }
 }
 

@@ -94,7 +94,7 @@ std::string SetupRequest(const Authorisation& authorisation)
 ReplyHeader ReadReplyHeader(const unsigned char (&header)[kReplyHeaderSize])
 {
     switch (header[0]) {
-    case 1: return {ReplyHeader::Kind::Accepted, 0};
+    case 1: return {ReplyHeader::Kind::Accepted, (header[6] | std::size_t{header[7]} << 8) * 4};
     case 0: return {ReplyHeader::Kind::Refused, header[1]};
     case 2: return {ReplyHeader::Kind::Refused, (header[6] | std::size_t{header[7]} << 8) * 4};
     default: return {ReplyHeader::Kind::NotX, 0};

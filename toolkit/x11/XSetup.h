@@ -48,9 +48,11 @@ inline constexpr std::size_t kReplyHeaderSize = 8;
 
 struct ReplyHeader {
     enum class Kind { Accepted, Refused, NotX } kind;
-    // For Refused: how many bytes of reason follow the header (status 0
+    // How many bytes follow the header. Accepted (status 1 "Success"): the
+    // rest of the setup (bytes 6 and 7, 4-byte units), which the server has
+    // sent in full only when it has answered. Refused: the reason (status 0
     // "Failed": byte 1; status 2 "Authenticate": bytes 6 and 7, 4-byte units).
-    std::size_t reasonLength = 0;
+    std::size_t length = 0;
 };
 
 ReplyHeader ReadReplyHeader(const unsigned char (&header)[kReplyHeaderSize]);
