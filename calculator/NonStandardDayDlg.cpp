@@ -325,7 +325,15 @@ void NonStandardDayDlg::Compute()
     const EntryTexts texts = TypedTexts();
     const day::DayOutcome outcome = DayOf(texts);
     if (outcome.fault != DayFault::None) {
-        dialog->MessageBox(day::FaultMessage(outcome.fault));
+        // A comma where the decimal point belongs is said, as the main dialog says it.
+        const std::string& faulted = outcome.fault == DayFault::PressureAltitude ? texts.altitude
+                                     : outcome.fault == DayFault::Airspeed       ? texts.speed
+                                                                                 : texts.temperature;
+        std::string message = day::FaultMessage(outcome.fault);
+        if (!toolkit::ParseNumber(faulted) && faulted.find(',') != std::string::npos) {
+            message += " A decimal point is expected, not a comma.";
+        }
+        dialog->MessageBox(message);
         return;
     }
     const bool deviation = DeviationChosen();

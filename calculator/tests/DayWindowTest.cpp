@@ -221,6 +221,15 @@ TEST_F(DayWindowTest, RefusesBadEntriesWithAMessageAndChangesNothing)
         {IDC_DAY_SPEED, "1e",
          "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... "
          "700 m/s."},
+        // A comma where the decimal point belongs is named.
+        {IDC_DAY_ALTITUDE, "8,000",
+         "The pressure altitude must be a number within -1000 ... 15000 m. A decimal point is expected, not a comma."},
+        {IDC_DAY_TEMPERATURE, "1,5",
+         "The temperature must be a number within 100 K (180 F) of the standard temperature at the pressure "
+         "altitude. A decimal point is expected, not a comma."},
+        {IDC_DAY_SPEED, "150,5",
+         "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s. A decimal "
+         "point is expected, not a comma."},
     };
     Run([&] {
         UseReachableDayWindow();
