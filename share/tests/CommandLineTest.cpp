@@ -13,6 +13,7 @@
 
 #include "isa/Version.h"
 #include "toolkit/testing/FakeXServer.h"
+#include "utilities/testing/ChildProcess.h"
 #include "utilities/testing/FreshFolder.h"
 
 #include <gtest/gtest.h>
@@ -193,13 +194,7 @@ Outcome RunProgram(const Case& c, const std::filesystem::path& folder, const std
         return run;
     }
     // A program that hangs is ended after 30 s, and fails its case.
-    int status = 0;
-    for (int waited = 0;; waited += 10) {
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid || (ended < 0 && errno != EINTR)) break;
-        if (waited == 30000) kill(pid, SIGKILL);
-        usleep(10000);
-    }
+    const int status = WaitOrKill(pid);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (c.output == Output::File) run.out = ReadFile(outPath);
     if (!c.errorClosed) run.err = ReadFile(errPath);

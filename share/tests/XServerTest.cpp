@@ -7,6 +7,7 @@
 // messages while the application starts, which the program holds until Qt
 // has a platform, are still shown.
 
+#include "utilities/testing/ChildProcess.h"
 #include "utilities/testing/FreshFolder.h"
 
 #include <gtest/gtest.h>
@@ -73,13 +74,7 @@ Outcome Start(const char* program, const std::vector<std::string>& variables, un
         ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(spawned);
         return run;
     }
-    int status = 0;
-    for (int waited = 0;; waited += 10) {
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid || (ended < 0 && errno != EINTR)) break;
-        if (waited == 30000) kill(pid, SIGKILL);
-        usleep(10000);
-    }
+    const int status = WaitOrKill(pid);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if ((closed & 4u) == 0) run.err = ReadFile(errPath);
     return run;
