@@ -181,7 +181,10 @@ void SpeedsDialog::WriteAtmosphere(toolkit::Dialog& dialog)
 
 void SpeedsDialog::RecomputeHeld(toolkit::Dialog& dialog)
 {
-    SpeedChanged(dialog, dialog.GetCheck(holdCas) ? casEdit : machEdit, false);
+    // A speed typed while the height was no number put asterisks into the
+    // held field too: that typed speed, not lost to them, is the one the
+    // speeds follow once the height is a number again.
+    SpeedChanged(dialog, pendingSpeed != 0 ? pendingSpeed : dialog.GetCheck(holdCas) ? casEdit : machEdit, false);
 }
 
 void SpeedsDialog::SpeedChanged(toolkit::Dialog& dialog, int id, bool typedIn)
@@ -192,10 +195,12 @@ void SpeedsDialog::SpeedChanged(toolkit::Dialog& dialog, int id, bool typedIn)
     // it shows, or not at all.
     const auto typedHeight = ReadHeight(dialog);
     if (!value || !typedHeight) {
+        if (typedIn) pendingSpeed = value ? id : 0;
         for (const auto& field : speedFields)
             if (field.id != id) dialog.SetText(field.id, NoValue(field.width));
         return;
     }
+    pendingSpeed = 0;
     Member(id) = *value;
     height = *typedHeight;
     if (id == machEdit && ma > machLimit) {

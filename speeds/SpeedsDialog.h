@@ -49,4 +49,7 @@ private:
     float T = 0, rho = 0, p = 0, a = 0;  // K, kg/m3, Pa, m/s
     // Between handlings eas, tas and cas hold knots.
     float ma = 0, eas = 0, tas = 0, cas = 0, qc = 0, qinc = 0;
+    // A speed field typed in while the height was no number, which the next
+    // height that is one computes from; 0 when there is none.
+    int pendingSpeed = 0;
 };

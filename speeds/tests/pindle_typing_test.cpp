@@ -183,6 +183,36 @@ TEST_F(Typing, HeightSlipsComputeNothingUntilTheTextIsANumberAgain)
     }
 }
 
+// A speed typed while the height is no number computes nothing, and leaves
+// the held KCAS without a value; once the height is a number again the
+// speeds follow the speed typed, which keeps its text, and KCAS holds again.
+TEST_F(Typing, ASpeedTypedWhileTheHeightIsNoNumberIsTheOneComputedOnceItIs)
+{
+    Type(casEdit, "250");
+    Type(heightEdit, "10000x");
+    Type(tasEdit, "300");
+    EXPECT_EQ(Text(casEdit), "******");
+    EXPECT_EQ(Text(tasEdit), "300");
+
+    QTest::keyClick(Edit(heightEdit), Qt::Key_End);
+    QTest::keyClick(Edit(heightEdit), Qt::Key_Backspace);
+    EXPECT_EQ(Text(heightEdit), "10000");
+    EXPECT_EQ(Text(tasEdit), "300");
+    // 300 knots true at 10000 ft is about 254 knots calibrated.
+    const float cas = std::stof(Text(casEdit));
+    EXPECT_GT(cas, 250.0f);
+    EXPECT_LT(cas, 260.0f);
+    const Texts atTheCas = Expected(10000, cas);
+    EXPECT_EQ(Text(machEdit), atTheCas.at(machEdit));
+    EXPECT_EQ(Text(densityEdit), atTheCas.at(densityEdit));
+
+    // From there KCAS is held again: a height change keeps it.
+    const std::string held = Text(casEdit);
+    Type(heightEdit, "20000");
+    EXPECT_EQ(Text(casEdit), held);
+    EXPECT_NE(Text(tasEdit), "300");
+}
+
 // A slip typed into a speed field: every other speed field shows asterisks,
 // the atmosphere keeps its values.
 TEST_F(Typing, SpeedSlipsComputeNothingUntilTheTextIsANumberAgain)
