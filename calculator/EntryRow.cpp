@@ -174,8 +174,17 @@ void VennicDlg::ShowEntry(EntryRow& row, double value, int baseUnit)
 
 bool VennicDlg::TakesEntry(const EntryRow& row, double entry)
 {
+    if (row.isSpeed) return SpeedTakenAt(entry, EntryAltitude());
     const MasterValue converted = ConvertEntry(row, entry);
     return !Refused(row, converted.value, converted.noValue);
+}
+
+double VennicDlg::EntryAltitude()
+{
+    const std::optional<double> typed = toolkit::ParseNumber(altitudeRow.entryText);
+    if (!typed) return masterAltitude;
+    const MasterValue converted = ConvertEntry(altitudeRow, *typed);
+    return Refused(altitudeRow, converted.value, converted.noValue) ? masterAltitude : converted.value;
 }
 
 bool VennicDlg::SpeedTakenAt(double entry, double altitude)

@@ -236,8 +236,14 @@ private:
     // "Enter" takes (rounded towards the inside of the range where the
     // nearest rounding would fall outside).
     void ShowEntry(EntryRow& row, double value, int baseUnit);
-    // Whether "Enter" would take an entry of the row (in its unit).
+    // Whether "Enter" would take an entry of the row (in its unit). A speed
+    // entry is converted at EntryAltitude.
     bool TakesEntry(const EntryRow& row, double entry);
+    // The altitude (m) at which "Enter" converts the speed entry: that of the
+    // altitude entry's text where "Enter" takes it (it may show the altitude
+    // in another unit or kind since the last computation), else the master
+    // altitude.
+    double EntryAltitude();
     // Whether "Enter" would take a speed entry (in the speed row's unit) at
     // the altitude (m).
     bool SpeedTakenAt(double entry, double altitude);

@@ -549,6 +549,52 @@ TEST_F(CalculatorTest, AnAltitudeShownAgainKeepsASpeedAtItsLimitTaken)
     EXPECT_GT(moved, 10);
 }
 
+// A speed shown again in another unit is taken at the altitude "Enter" then
+// converts it at: that of the altitude entry as it stands, which may have
+// been shown in another unit since the last computation. 700 m/s true at
+// 2250 m, entered again as an impact pressure of 402747.9357 Pa, stays taken
+// at 1.3984 Miles (2250.03 m); the same impact pressure in BAR at 2250 m,
+// 4.0275 BAR, is more than 700 m/s at 2250.03 m.
+TEST_F(CalculatorTest, ASpeedShownAgainIsTakenAtTheAltitudeEntryAsItStands)
+{
+    constexpr int kMiles = 5;
+    constexpr int kNmiles = 7;
+    constexpr int kAtm = 6;
+    constexpr int kBar = 7;
+    const struct {
+        const char* altitude;  // m
+        int speedKind;
+        int altitudeUnit;   // then chosen
+        int speedUnit;      // then chosen
+        const char* shown;  // the speed entry then
+    } cases[] = {
+        // clang-format off
+        {"2250", kQ, kMiles, kBar, "    4.0274"},
+        {"4500", kQ, kMiles, kBar, "    3.2034"},
+        {"5500", kQ, kNmiles, kBar, "    2.8812"},
+        {"2500", kPTotal, kNmiles, kAtm, "    4.6144"},
+        {"5250", kPTotal, kNmiles, kAtm, "    3.4362"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.altitude);
+        Enter(kAltitude, kMeters, c.altitude, kVtas, 0, "700");
+        fake->Pick(IDC_SPEED_KIND, c.speedKind);
+        fake->Pick(IDC_SPEED_UNITS, kPa);
+        fake->Fire(IDC_ENTER, toolkit::Event::Clicked);
+        ASSERT_TRUE(fake->messages.empty()) << Message();
+        fake->Pick(IDC_ALTITUDE_UNITS, c.altitudeUnit);
+        fake->Pick(IDC_SPEED_UNITS, c.speedUnit);
+        EXPECT_EQ(fake->texts[IDC_SPEED_ENTRY], c.shown);
+        fake->Fire(IDC_ENTER, toolkit::Event::Clicked);
+        EXPECT_TRUE(fake->messages.empty())
+            << Message() << ": " << fake->texts[IDC_ALTITUDE_ENTRY] << ", " << fake->texts[IDC_SPEED_ENTRY];
+        // Within the last decimal or two: 0.0001 BAR or Atm is 10 Pa, up to 0.02 m/s here.
+        EXPECT_NEAR(calculator->MasterAirspeed(), 700.0, 0.05);
+        fake->Pick(IDC_ALTITUDE_UNITS, kMeters);
+    }
+}
+
 TEST_F(CalculatorTest, CalibratedSpeedHasNoSign)
 {
     Enter(kAltitude, kMeters, "2000", kVcas, 0, "100");
