@@ -179,6 +179,22 @@ struct XDisplay {
     std::string number;  // the display number's digits
 };
 
+// The decimal number that field is as strtoul reads it whole (blanks and a
+// '+' sign before the digits), without leading zeros; nullopt when it has no
+// digits or anything else.
+std::optional<std::string> DecimalDigits(std::string_view field)
+{
+    field.remove_prefix(std::min(field.find_first_not_of(" \t\n\v\f\r"), field.size()));
+    if (field.starts_with('+')) {
+        field.remove_prefix(1);
+    }
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    field.remove_prefix(std::min(field.find_first_not_of('0'), field.size() - 1));
+    return std::string(field);
+}
+
 // The display's parts as libxcb reads them: a local socket for no host or
 // "unix", TCP port 6000 + number otherwise; nullopt for a name it can't read.
 std::optional<XDisplay> ParseXDisplay(std::string display)
@@ -197,11 +213,16 @@ std::optional<XDisplay> ParseXDisplay(std::string display)
     }
     XDisplay parts;
     parts.host = display.substr(0, colon);
-    parts.number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    if (parts.number.empty() || parts.number.find_first_not_of("0123456789") != std::string::npos ||
-        parts.number.size() > 5) {
+    // The number and the screen as strtoul reads them (blanks and a '+' before
+    // the digits, leading zeros): ":057" is display 57, whose socket is X57
+    // and whose Xauthority entries name "57".
+    const std::string_view rest = std::string_view(display).substr(colon + 1);
+    const std::size_t dot = rest.find('.');
+    const std::optional<std::string> number = DecimalDigits(rest.substr(0, dot));
+    if (!number || number->size() > 5 || (dot != std::string_view::npos && !DecimalDigits(rest.substr(dot + 1)))) {
         return std::nullopt;
     }
+    parts.number = *number;
     parts.local = (parts.host.empty() || parts.host == "unix") && protocol != "tcp" && protocol != "inet" &&
                   protocol != "inet6";
     if (parts.host.empty()) {

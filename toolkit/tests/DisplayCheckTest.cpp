@@ -157,6 +157,14 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
          {{"DISPLAY", "127.0.0.1" + local.Display()}},
          CannotOpen("127.0.0.1" + local.Display())},
         {"a number that isn't one", {}, {{"DISPLAY", "127.0.0.1:1x"}}, CannotOpen("127.0.0.1:1x")},
+        // The number as the X client library reads it (strtoul): leading
+        // zeros, a sign and blanks before it are the same display.
+        {"a leading zero, local", {}, {{"DISPLAY", ":0" + local.Number()}}, ""},
+        {"a leading zero, TCP", {}, {{"DISPLAY", "127.0.0.1:00" + tcp.Number()}}, ""},
+        {"a sign and a blank", {}, {{"DISPLAY", ": +" + local.Number() + ".0"}}, ""},
+        {"a screen that isn't one", {}, {{"DISPLAY", local.Display() + ".x"}}, CannotOpen(local.Display() + ".x")},
+        {"no screen after the dot", {}, {{"DISPLAY", local.Display() + "."}}, CannotOpen(local.Display() + ".")},
+        {"two screens", {}, {{"DISPLAY", local.Display() + ".0.0"}}, CannotOpen(local.Display() + ".0.0")},
         {"no colon", {}, {{"DISPLAY", "localhost"}}, CannotOpen("localhost")},
         {"a socket path (macOS)", {}, {{"DISPLAY", "/tmp/launch-x/org.x:0"}}, CannotOpen("/tmp/launch-x/org.x:0")},
         // QT_QPA_PLATFORM: a list tried in turn, options after ':' dropped.
@@ -339,6 +347,12 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
                 {{"DISPLAY", local.Display()}, {"HOME", (folder_ / "none").string()}, {"XAUTHORITY", file.string()}}),
         "");
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}}), refused);
+
+    // A number written with a leading zero is looked up as the X client library does: by its value.
+    EXPECT_EQ(Problem({}, {{"DISPLAY", ":0" + local.Number()}, {"XAUTHORITY", file.string()}}), "");
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << XauthorityEntry(kFamilyLocal, host, tcp.Number(), mit, cookie);
+    EXPECT_EQ(Problem({}, {{"DISPLAY", "127.0.0.1:0" + tcp.Number()}, {"XAUTHORITY", file.string()}}), "");
 
     // An entry of a protocol the check can't send: the refusal is no proof, Qt tries.
     std::ofstream(file, std::ios::binary | std::ios::trunc)
