@@ -6,7 +6,7 @@
 //
 // The platforms are taken as Qt 6 takes them: the last -platform argument,
 // else QT_QPA_PLATFORM (a list separated by ';', tried in turn), else xcb,
-// with Wayland first in a Wayland session. An X display counts as there when
+// with Wayland first where WAYLAND_DISPLAY is set or in a Wayland session. An X display counts as there when
 // its server (the local socket of the display number, or TCP port 6000 +
 // number on a named host) accepts the program as a client: the check makes
 // the connection setup of the X protocol itself, with the authorisation the
@@ -81,7 +81,10 @@ std::vector<std::string> Platforms(int argc, char** argv)
         list = Environment("QT_QPA_PLATFORM");
     }
     if (list.empty()) {
-        list = Environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
+        // Qt 6 puts Wayland first where WAYLAND_DISPLAY is set at all (even
+        // empty, even in an X11 session) or the session is Wayland's.
+        const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr || Environment("XDG_SESSION_TYPE") == "wayland";
+        list = wayland ? "wayland;xcb" : "xcb";
     }
     std::vector<std::string> names;
     std::size_t start = 0;
