@@ -73,7 +73,8 @@ std::string LastOptionValue(int argc, char** argv, std::string_view name)
     return value;
 }
 
-// Platform names without their ":options", in the order Qt tries them.
+// Platform names without their ":options", in the order Qt tries them, in
+// lower case as Qt reads them.
 std::vector<std::string> Platforms(int argc, char** argv)
 {
     std::string list = LastOptionValue(argc, argv, "platform");
@@ -91,7 +92,11 @@ std::vector<std::string> Platforms(int argc, char** argv)
     while (start <= list.size()) {
         const std::size_t end = std::min(list.find(';', start), list.size());
         const std::string entry = list.substr(start, end - start);
-        if (const std::string name = entry.substr(0, entry.find(':')); !name.empty()) {
+        // Qt takes a plugin's name in lower case ("XCB" is xcb).
+        std::string name = entry.substr(0, entry.find(':'));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        if (!name.empty()) {
             names.push_back(name);
         }
         start = end + 1;

@@ -170,6 +170,11 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         // QT_QPA_PLATFORM: a list tried in turn, options after ':' dropped.
         {"offscreen is Qt's", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, ""},
         {"xcb with options", {}, {{"QT_QPA_PLATFORM", "xcb:dpi=96"}}, kNoDisplay},
+        // Qt reads a plugin's name in lower case.
+        {"XCB is xcb", {}, {{"QT_QPA_PLATFORM", "XCB"}}, kNoDisplay},
+        {"-platform Xcb is xcb", {"-platform", "Xcb"}, {}, kNoDisplay},
+        {"OFFSCREEN is offscreen", {"-platform", "OFFSCREEN;xcb"}, {}, ""},
+        {"Wayland is wayland", {}, {{"QT_QPA_PLATFORM", "Wayland-EGL"}, {"XDG_RUNTIME_DIR", runtime}}, noWayland},
         {"xcb with options, served", {}, {{"QT_QPA_PLATFORM", "xcb:dpi=96"}, {"DISPLAY", tcp.Display()}}, ""},
         {"xcb, then offscreen", {}, {{"QT_QPA_PLATFORM", "xcb;offscreen"}}, ""},
         {"an empty entry in the list", {}, {{"QT_QPA_PLATFORM", ";xcb;"}}, kNoDisplay},
