@@ -273,10 +273,15 @@ std::pair<unsigned, std::string> AuthorisationAddress(int socket)
     return {family, address};
 }
 
+// The most of an Xauthority file the check reads, bytes.
+constexpr std::size_t kLongestXauthority = std::size_t{1} << 20;
+
 // The text of the Xauthority file libXau reads: XAUTHORITY's, else
-// ~/.Xauthority; empty when there is none (at most 1 MiB of it).
-std::string XauthorityFile()
+// ~/.Xauthority; empty when there is none. At most kLongestXauthority bytes
+// of it (cut: more followed, which libXau reads on).
+std::string XauthorityFile(bool& cut)
 {
+    cut = false;
     std::string path = Environment("XAUTHORITY");
     if (std::getenv("XAUTHORITY") == nullptr) {
         const std::string home = Environment("HOME");
@@ -291,7 +296,11 @@ std::string XauthorityFile()
     }
     std::string text;
     char chunk[4096];
-    for (ssize_t got = 0; text.size() < (std::size_t{1} << 20) && (got = ::read(file, chunk, sizeof chunk)) > 0;) {
+    for (ssize_t got = 0; (got = ::read(file, chunk, sizeof chunk)) > 0;) {
+        if (text.size() + static_cast<std::size_t>(got) > kLongestXauthority) {
+            cut = true;
+            break;
+        }
         text.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(file);
@@ -366,7 +375,9 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
         return "cannot open " + named;
     }
     const auto [family, address] = AuthorisationAddress(socket);
-    const x11::Authorisation authorisation = x11::FindAuthorisation(XauthorityFile(), family, address, parts->number);
+    bool cut = false;
+    const std::string file = XauthorityFile(cut);
+    const x11::Authorisation authorisation = x11::FindAuthorisation(file, family, address, parts->number);
     unsigned char header[x11::kReplyHeaderSize];
     unsigned char reason[256];
     bool timedOut = false;
@@ -398,8 +409,9 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
     } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
         const std::size_t got = Receive(socket, reason, std::min(reply.length, sizeof reason), deadline, timedOut);
         const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
-        // An authorisation of a protocol the check can't send is Qt's to try.
-        if (!authorisation.otherProtocol) {
+        // An authorisation of a protocol the check can't send, or one in the
+        // part of a long file the check didn't read, is Qt's to try.
+        if (!authorisation.otherProtocol && !cut) {
             problem = named + " refused the connection" + (text.empty() ? "" : ": " + text);
         }
     } else {

@@ -376,6 +376,16 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
         << XauthorityEntry(kFamilyLocal, host, tcp.Number(), mit, cookie);
     EXPECT_EQ(Problem({}, {{"DISPLAY", "127.0.0.1:0" + tcp.Number()}, {"XAUTHORITY", file.string()}}), "");
 
+    // Beyond the first MiB of a long file, which the check doesn't read, a
+    // cookie may stand: the refusal is no proof, Qt tries. Within it, the
+    // refusal stands.
+    std::string filler;
+    while (filler.size() < (std::size_t{1} << 20)) filler += XauthorityEntry(kFamilyLocal, host + "x", "1", mit, wrong);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << filler + good;
+    EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), "");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << filler.substr(0, filler.size() / 2);
+    EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), refused);
+
     // An entry of a protocol the check can't send: the refusal is no proof, Qt tries.
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << XauthorityEntry(kFamilyLocal, host, local.Number(), xdm, wrong);
