@@ -168,8 +168,15 @@ int ConnectOverTcp(const std::string& host, int port, long long deadline)
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
+    std::string name = host;
+    // An IPv6 address in brackets ("[::1]:0"), as the X client library takes it.
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+        name = name.substr(1, name.size() - 2);
+        hints.ai_family = AF_INET6;
+        hints.ai_flags = AI_NUMERICHOST;
+    }
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+    if (::getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
         return -1;
     }
     int socket = -1;

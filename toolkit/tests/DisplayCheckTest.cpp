@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -390,6 +392,34 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << XauthorityEntry(kFamilyLocal, host, local.Number(), xdm, wrong);
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), "");
+}
+
+// An IPv6 address in brackets is TCP to it, as the X client library has it:
+// here a socket on the IPv6 loopback address that listens and never answers.
+TEST_F(DisplayCheckTest, ReachesAnIPv6AddressInBrackets)
+{
+    const int listener = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    int number = 160;
+    for (; number < 200; ++number) {
+        address.sin6_port = htons(static_cast<std::uint16_t>(6000 + number));
+        if (listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+    }
+    if (listener < 0 || number == 200 || ::listen(listener, 8) != 0) {
+        if (listener >= 0) ::close(listener);
+        GTEST_SKIP() << "no IPv6 loopback address to listen on";
+    }
+    for (const std::string& display :
+         {"[::1]:" + std::to_string(number), "tcp/[::1]:" + std::to_string(number) + ".0"}) {
+        EXPECT_EQ(Problem({}, {{"DISPLAY", display}}, 300),
+                  "the X display '" + display + "' did not answer within 0.3 s");
+    }
+    // Brackets hold an IPv6 address, never a name.
+    const std::string named = "[localhost]:" + std::to_string(number);
+    EXPECT_EQ(Problem({}, {{"DISPLAY", named}}, 300), CannotOpen(named));
+    ::close(listener);
 }
 
 TEST_F(DisplayCheckTest, KeepsTheAcceptedConnectionUntilReleased)
