@@ -190,6 +190,7 @@ int ConnectOverTcp(const std::string& host, int port, long long deadline)
 // The parts of an X display name ([protocol/][host]:number[.screen]).
 struct XDisplay {
     bool local = false;  // the local socket, not TCP
+    bool orTcp = false;  // local, and TCP to localhost when the local socket can't be reached
     std::string host;    // for TCP; "localhost" when none was named
     std::string number;  // the display number's digits
 };
@@ -211,14 +212,16 @@ std::optional<std::string> DecimalDigits(std::string_view field)
 }
 
 // The display's parts as libxcb reads them: a local socket for no host or
-// "unix", TCP port 6000 + number otherwise; nullopt for a name it can't read.
+// "unix" (for no host and no protocol, TCP to localhost after it), TCP port
+// 6000 + number otherwise; nullopt for a name it can't read.
 std::optional<XDisplay> ParseXDisplay(std::string display)
 {
     if (display.empty() || display[0] == '/') {
         return std::nullopt;  // a socket path is macOS's (launchd) form, which libxcb takes only there
     }
     std::string protocol;
-    if (const std::size_t slash = display.find('/'); slash != std::string::npos) {
+    const std::size_t slash = display.find('/');
+    if (slash != std::string::npos) {
         protocol = display.substr(0, slash);
         display.erase(0, slash + 1);
     }
@@ -240,6 +243,9 @@ std::optional<XDisplay> ParseXDisplay(std::string display)
     parts.number = *number;
     parts.local = (parts.host.empty() || parts.host == "unix") && protocol != "tcp" && protocol != "inet" &&
                   protocol != "inet6";
+    // Neither a host nor a protocol named (":0"): the X client library tries
+    // TCP to localhost when the local socket fails.
+    parts.orTcp = parts.host.empty() && slash == std::string::npos;
     if (parts.host.empty()) {
         parts.host = "localhost";
     }
@@ -374,7 +380,8 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
         if (socket < 0) {
             socket = ConnectLocally(path, deadline);
         }
-    } else if (parts) {
+    }
+    if (parts && (!parts->local || (socket < 0 && parts->orTcp))) {
         socket = ConnectOverTcp(parts->host, 6000 + std::atoi(parts->number.c_str()), deadline);
     }
     const std::string named = "the X display '" + display + "'";

@@ -152,7 +152,16 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         {"the local display as unix:", {}, {{"DISPLAY", "unix" + local.Display()}}, ""},
         {"a screen number after the display", {}, {{"DISPLAY", local.Display() + ".0"}}, ""},
         {"tcp/ before the host", {}, {{"DISPLAY", "tcp/localhost:" + tcp.Number()}}, ""},
-        {"no host is the local socket, not TCP", {}, {{"DISPLAY", ":" + tcp.Number()}}, CannotOpen(":" + tcp.Number())},
+        // No host: the local socket, and where none listens TCP to localhost, as the X client library tries.
+        {"no host and no local socket is TCP to localhost", {}, {{"DISPLAY", ":" + tcp.Number()}}, ""},
+        {"unix: is the local socket only",
+         {},
+         {{"DISPLAY", "unix:" + tcp.Number()}},
+         CannotOpen("unix:" + tcp.Number())},
+        {"unix/ is the local socket only",
+         {},
+         {{"DISPLAY", "unix/:" + tcp.Number()}},
+         CannotOpen("unix/:" + tcp.Number())},
         {"tcp/ without a host is TCP to localhost", {}, {{"DISPLAY", "tcp/:" + tcp.Number()}}, ""},
         {"a host is TCP, not the local socket",
          {},
@@ -251,10 +260,10 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         {"-display", {"-display", tcp.Display()}, {}, ""},
         {"--display", {"--display", tcp.Display()}, {}, ""},
         {"-display over DISPLAY",
-         {"-display", ":" + tcp.Number()},
+         {"-display", "unix:" + tcp.Number()},
          {{"DISPLAY", tcp.Display()}},
-         CannotOpen(":" + tcp.Number())},
-        {"the last -display", {"-display", ":" + tcp.Number(), "-display", tcp.Display()}, {}, ""},
+         CannotOpen("unix:" + tcp.Number())},
+        {"the last -display", {"-display", "unix:" + tcp.Number(), "-display", tcp.Display()}, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
