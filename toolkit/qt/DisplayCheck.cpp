@@ -449,12 +449,11 @@ std::string TryX11(const std::string& display, long long deadline, int timeLimit
 // what is missing. A relative name lies in XDG_RUNTIME_DIR, as libwayland has it.
 std::string TryWayland(long long deadline)
 {
-    std::string name = Environment("WAYLAND_DISPLAY");
-    if (name.empty()) {
-        name = "wayland-0";
-    }
+    // As libwayland has it: "wayland-0" only when WAYLAND_DISPLAY is unset;
+    // set empty, it names the runtime folder itself, which is no socket.
+    const std::string name = std::getenv("WAYLAND_DISPLAY") == nullptr ? "wayland-0" : Environment("WAYLAND_DISPLAY");
     std::string path = name;
-    if (name[0] != '/') {
+    if (!name.starts_with('/')) {
         const std::string runtime = Environment("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
             return "XDG_RUNTIME_DIR is not set for the Wayland display '" + name + "'";

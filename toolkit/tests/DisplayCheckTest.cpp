@@ -403,6 +403,19 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), "");
 }
 
+// WAYLAND_DISPLAY set empty is not "wayland-0", which it is only when unset.
+TEST_F(DisplayCheckTest, AnEmptyWaylandDisplayIsNoDefaultSocket)
+{
+    const std::filesystem::path runtime = folder_ / "runtime-0";
+    std::filesystem::create_directory(runtime);
+    const ListeningSocket compositor((runtime / "wayland-0").string());
+    EXPECT_EQ(Problem({"-platform", "wayland"}, {{"XDG_RUNTIME_DIR", runtime.string()}}), "");
+    EXPECT_EQ(Problem({"-platform", "wayland"}, {{"XDG_RUNTIME_DIR", runtime.string()}, {"WAYLAND_DISPLAY", ""}}),
+              "cannot connect to the Wayland display ''");
+    EXPECT_EQ(Problem({}, {{"XDG_RUNTIME_DIR", runtime.string()}, {"WAYLAND_DISPLAY", ""}}),
+              "cannot connect to the Wayland display '', " + kNoDisplay);
+}
+
 // An IPv6 address in brackets is TCP to it, as the X client library has it:
 // here a socket on the IPv6 loopback address that listens and never answers.
 TEST_F(DisplayCheckTest, ReachesAnIPv6AddressInBrackets)
