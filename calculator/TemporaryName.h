@@ -6,9 +6,10 @@
 // <pid> is the writing process's id and <start> its start time (clock ticks
 // after boot, as /proc/<pid>/stat gives it), both in decimal without leading
 // zeros; together they tell a process apart from a later one that got the same
-// id. <tag> is eight lower-case hexadecimal digits that stand for the system
-// and pid namespace of the process (a folder shared over the network or with
-// a container holds other systems' files too, whose ids mean nothing here).
+// id. <tag> is eight lower-case hexadecimal digits that stand for the system's
+// current boot and the pid namespace of the process (a folder shared over the
+// network or with a container holds other systems' files too, whose ids mean
+// nothing here).
 // <attempt> counts the names tried, from 0. The target's name is cut, at a
 // character's boundary where it is UTF-8, so that the whole name fits the
 // folder's longest file name.

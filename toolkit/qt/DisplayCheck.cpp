@@ -6,7 +6,7 @@
 //
 // The platforms are taken as Qt 6 takes them: the last -platform argument,
 // else QT_QPA_PLATFORM (a list separated by ';', tried in turn), else xcb,
-// with Wayland first in a Wayland session. An X display counts as there when
+// with Wayland first where WAYLAND_DISPLAY is set or in a Wayland session. An X display counts as there when
 // its server (the local socket of the display number, or TCP port 6000 +
 // number on a named host) accepts the program as a client: the check makes
 // the connection setup of the X protocol itself, with the authorisation the
@@ -73,7 +73,8 @@ std::string LastOptionValue(int argc, char** argv, std::string_view name)
     return value;
 }
 
-// Platform names without their ":options", in the order Qt tries them.
+// Platform names without their ":options", in the order Qt tries them, in
+// lower case as Qt reads them.
 std::vector<std::string> Platforms(int argc, char** argv)
 {
     std::string list = LastOptionValue(argc, argv, "platform");
@@ -81,14 +82,21 @@ std::vector<std::string> Platforms(int argc, char** argv)
         list = Environment("QT_QPA_PLATFORM");
     }
     if (list.empty()) {
-        list = Environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
+        // Qt 6 puts Wayland first where WAYLAND_DISPLAY is set at all (even
+        // empty, even in an X11 session) or the session is Wayland's.
+        const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr || Environment("XDG_SESSION_TYPE") == "wayland";
+        list = wayland ? "wayland;xcb" : "xcb";
     }
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= list.size()) {
         const std::size_t end = std::min(list.find(';', start), list.size());
         const std::string entry = list.substr(start, end - start);
-        if (const std::string name = entry.substr(0, entry.find(':')); !name.empty()) {
+        // Qt takes a plugin's name in lower case ("XCB" is xcb).
+        std::string name = entry.substr(0, entry.find(':'));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        if (!name.empty()) {
             names.push_back(name);
         }
         start = end + 1;
@@ -160,8 +168,15 @@ int ConnectOverTcp(const std::string& host, int port, long long deadline)
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
+    std::string name = host;
+    // An IPv6 address in brackets ("[::1]:0"), as the X client library takes it.
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+        name = name.substr(1, name.size() - 2);
+        hints.ai_family = AF_INET6;
+        hints.ai_flags = AI_NUMERICHOST;
+    }
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+    if (::getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
         return -1;
     }
     int socket = -1;
@@ -175,19 +190,38 @@ int ConnectOverTcp(const std::string& host, int port, long long deadline)
 // The parts of an X display name ([protocol/][host]:number[.screen]).
 struct XDisplay {
     bool local = false;  // the local socket, not TCP
+    bool orTcp = false;  // local, and TCP to localhost when the local socket can't be reached
     std::string host;    // for TCP; "localhost" when none was named
     std::string number;  // the display number's digits
 };
 
+// The decimal number that field is as strtoul reads it whole (blanks and a
+// '+' sign before the digits), without leading zeros; nullopt when it has no
+// digits or anything else.
+std::optional<std::string> DecimalDigits(std::string_view field)
+{
+    field.remove_prefix(std::min(field.find_first_not_of(" \t\n\v\f\r"), field.size()));
+    if (field.starts_with('+')) {
+        field.remove_prefix(1);
+    }
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    field.remove_prefix(std::min(field.find_first_not_of('0'), field.size() - 1));
+    return std::string(field);
+}
+
 // The display's parts as libxcb reads them: a local socket for no host or
-// "unix", TCP port 6000 + number otherwise; nullopt for a name it can't read.
+// "unix" (for no host and no protocol, TCP to localhost after it), TCP port
+// 6000 + number otherwise; nullopt for a name it can't read.
 std::optional<XDisplay> ParseXDisplay(std::string display)
 {
     if (display.empty() || display[0] == '/') {
         return std::nullopt;  // a socket path is macOS's (launchd) form, which libxcb takes only there
     }
     std::string protocol;
-    if (const std::size_t slash = display.find('/'); slash != std::string::npos) {
+    const std::size_t slash = display.find('/');
+    if (slash != std::string::npos) {
         protocol = display.substr(0, slash);
         display.erase(0, slash + 1);
     }
@@ -197,13 +231,21 @@ std::optional<XDisplay> ParseXDisplay(std::string display)
     }
     XDisplay parts;
     parts.host = display.substr(0, colon);
-    parts.number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    if (parts.number.empty() || parts.number.find_first_not_of("0123456789") != std::string::npos ||
-        parts.number.size() > 5) {
+    // The number and the screen as strtoul reads them (blanks and a '+' before
+    // the digits, leading zeros): ":057" is display 57, whose socket is X57
+    // and whose Xauthority entries name "57".
+    const std::string_view rest = std::string_view(display).substr(colon + 1);
+    const std::size_t dot = rest.find('.');
+    const std::optional<std::string> number = DecimalDigits(rest.substr(0, dot));
+    if (!number || number->size() > 5 || (dot != std::string_view::npos && !DecimalDigits(rest.substr(dot + 1)))) {
         return std::nullopt;
     }
+    parts.number = *number;
     parts.local = (parts.host.empty() || parts.host == "unix") && protocol != "tcp" && protocol != "inet" &&
                   protocol != "inet6";
+    // Neither a host nor a protocol named (":0"): the X client library tries
+    // TCP to localhost when the local socket fails.
+    parts.orTcp = parts.host.empty() && slash == std::string::npos;
     if (parts.host.empty()) {
         parts.host = "localhost";
     }
@@ -244,10 +286,15 @@ std::pair<unsigned, std::string> AuthorisationAddress(int socket)
     return {family, address};
 }
 
+// The most of an Xauthority file the check reads, bytes.
+constexpr std::size_t kLongestXauthority = std::size_t{1} << 20;
+
 // The text of the Xauthority file libXau reads: XAUTHORITY's, else
-// ~/.Xauthority; empty when there is none (at most 1 MiB of it).
-std::string XauthorityFile()
+// ~/.Xauthority; empty when there is none. At most kLongestXauthority bytes
+// of it (cut: more followed, which libXau reads on).
+std::string XauthorityFile(bool& cut)
 {
+    cut = false;
     std::string path = Environment("XAUTHORITY");
     if (std::getenv("XAUTHORITY") == nullptr) {
         const std::string home = Environment("HOME");
@@ -262,7 +309,11 @@ std::string XauthorityFile()
     }
     std::string text;
     char chunk[4096];
-    for (ssize_t got = 0; text.size() < (std::size_t{1} << 20) && (got = ::read(file, chunk, sizeof chunk)) > 0;) {
+    for (ssize_t got = 0; (got = ::read(file, chunk, sizeof chunk)) > 0;) {
+        if (text.size() + static_cast<std::size_t>(got) > kLongestXauthority) {
+            cut = true;
+            break;
+        }
         text.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(file);
@@ -329,7 +380,8 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
         if (socket < 0) {
             socket = ConnectLocally(path, deadline);
         }
-    } else if (parts) {
+    }
+    if (parts && (!parts->local || (socket < 0 && parts->orTcp))) {
         socket = ConnectOverTcp(parts->host, 6000 + std::atoi(parts->number.c_str()), deadline);
     }
     const std::string named = "the X display '" + display + "'";
@@ -337,7 +389,9 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
         return "cannot open " + named;
     }
     const auto [family, address] = AuthorisationAddress(socket);
-    const x11::Authorisation authorisation = x11::FindAuthorisation(XauthorityFile(), family, address, parts->number);
+    bool cut = false;
+    const std::string file = XauthorityFile(cut);
+    const x11::Authorisation authorisation = x11::FindAuthorisation(file, family, address, parts->number);
     unsigned char header[x11::kReplyHeaderSize];
     unsigned char reason[256];
     bool timedOut = false;
@@ -369,8 +423,9 @@ std::string SetUpX11(const std::string& display, long long deadline, int timeLim
     } else if (reply.kind == x11::ReplyHeader::Kind::Refused) {
         const std::size_t got = Receive(socket, reason, std::min(reply.length, sizeof reason), deadline, timedOut);
         const std::string text = x11::PrintableReason(std::string_view(reinterpret_cast<const char*>(reason), got));
-        // An authorisation of a protocol the check can't send is Qt's to try.
-        if (!authorisation.otherProtocol) {
+        // An authorisation of a protocol the check can't send, or one in the
+        // part of a long file the check didn't read, is Qt's to try.
+        if (!authorisation.otherProtocol && !cut) {
             problem = named + " refused the connection" + (text.empty() ? "" : ": " + text);
         }
     } else {
@@ -394,12 +449,11 @@ std::string TryX11(const std::string& display, long long deadline, int timeLimit
 // what is missing. A relative name lies in XDG_RUNTIME_DIR, as libwayland has it.
 std::string TryWayland(long long deadline)
 {
-    std::string name = Environment("WAYLAND_DISPLAY");
-    if (name.empty()) {
-        name = "wayland-0";
-    }
+    // As libwayland has it: "wayland-0" only when WAYLAND_DISPLAY is unset;
+    // set empty, it names the runtime folder itself, which is no socket.
+    const std::string name = std::getenv("WAYLAND_DISPLAY") == nullptr ? "wayland-0" : Environment("WAYLAND_DISPLAY");
     std::string path = name;
-    if (name[0] != '/') {
+    if (!name.starts_with('/')) {
         const std::string runtime = Environment("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
             return "XDG_RUNTIME_DIR is not set for the Wayland display '" + name + "'";

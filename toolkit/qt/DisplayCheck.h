@@ -34,7 +34,8 @@ std::string ProgramNameForDisplay(const std::string& fallback);
 // calls it once it has its own connection.
 void ReleaseCheckedDisplay();
 
-// The names of the platforms Qt will try, in order, without their ":options".
+// The names of the platforms Qt will try, in order, without their ":options",
+// in lower case.
 std::vector<std::string> RequestedPlatforms(int argc, char** argv);
 
 }  // namespace toolkit

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -150,18 +152,40 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         {"the local display as unix:", {}, {{"DISPLAY", "unix" + local.Display()}}, ""},
         {"a screen number after the display", {}, {{"DISPLAY", local.Display() + ".0"}}, ""},
         {"tcp/ before the host", {}, {{"DISPLAY", "tcp/localhost:" + tcp.Number()}}, ""},
-        {"no host is the local socket, not TCP", {}, {{"DISPLAY", ":" + tcp.Number()}}, CannotOpen(":" + tcp.Number())},
+        // No host: the local socket, and where none listens TCP to localhost, as the X client library tries.
+        {"no host and no local socket is TCP to localhost", {}, {{"DISPLAY", ":" + tcp.Number()}}, ""},
+        {"unix: is the local socket only",
+         {},
+         {{"DISPLAY", "unix:" + tcp.Number()}},
+         CannotOpen("unix:" + tcp.Number())},
+        {"unix/ is the local socket only",
+         {},
+         {{"DISPLAY", "unix/:" + tcp.Number()}},
+         CannotOpen("unix/:" + tcp.Number())},
         {"tcp/ without a host is TCP to localhost", {}, {{"DISPLAY", "tcp/:" + tcp.Number()}}, ""},
         {"a host is TCP, not the local socket",
          {},
          {{"DISPLAY", "127.0.0.1" + local.Display()}},
          CannotOpen("127.0.0.1" + local.Display())},
         {"a number that isn't one", {}, {{"DISPLAY", "127.0.0.1:1x"}}, CannotOpen("127.0.0.1:1x")},
+        // The number as the X client library reads it (strtoul): leading
+        // zeros, a sign and blanks before it are the same display.
+        {"a leading zero, local", {}, {{"DISPLAY", ":0" + local.Number()}}, ""},
+        {"a leading zero, TCP", {}, {{"DISPLAY", "127.0.0.1:00" + tcp.Number()}}, ""},
+        {"a sign and a blank", {}, {{"DISPLAY", ": +" + local.Number() + ".0"}}, ""},
+        {"a screen that isn't one", {}, {{"DISPLAY", local.Display() + ".x"}}, CannotOpen(local.Display() + ".x")},
+        {"no screen after the dot", {}, {{"DISPLAY", local.Display() + "."}}, CannotOpen(local.Display() + ".")},
+        {"two screens", {}, {{"DISPLAY", local.Display() + ".0.0"}}, CannotOpen(local.Display() + ".0.0")},
         {"no colon", {}, {{"DISPLAY", "localhost"}}, CannotOpen("localhost")},
         {"a socket path (macOS)", {}, {{"DISPLAY", "/tmp/launch-x/org.x:0"}}, CannotOpen("/tmp/launch-x/org.x:0")},
         // QT_QPA_PLATFORM: a list tried in turn, options after ':' dropped.
         {"offscreen is Qt's", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, ""},
         {"xcb with options", {}, {{"QT_QPA_PLATFORM", "xcb:dpi=96"}}, kNoDisplay},
+        // Qt reads a plugin's name in lower case.
+        {"XCB is xcb", {}, {{"QT_QPA_PLATFORM", "XCB"}}, kNoDisplay},
+        {"-platform Xcb is xcb", {"-platform", "Xcb"}, {}, kNoDisplay},
+        {"OFFSCREEN is offscreen", {"-platform", "OFFSCREEN;xcb"}, {}, ""},
+        {"Wayland is wayland", {}, {{"QT_QPA_PLATFORM", "Wayland-EGL"}, {"XDG_RUNTIME_DIR", runtime}}, noWayland},
         {"xcb with options, served", {}, {{"QT_QPA_PLATFORM", "xcb:dpi=96"}, {"DISPLAY", tcp.Display()}}, ""},
         {"xcb, then offscreen", {}, {{"QT_QPA_PLATFORM", "xcb;offscreen"}}, ""},
         {"an empty entry in the list", {}, {{"QT_QPA_PLATFORM", ";xcb;"}}, kNoDisplay},
@@ -191,9 +215,26 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
          {},
          {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", runtime}},
          noWayland + ", " + kNoDisplay},
-        {"an X11 session does not try Wayland",
+        // Qt tries Wayland first wherever WAYLAND_DISPLAY is set, whatever the session.
+        {"WAYLAND_DISPLAY in an X11 session",
          {},
          {{"XDG_SESSION_TYPE", "x11"}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", "wayland-test"}},
+         ""},
+        {"WAYLAND_DISPLAY without a session",
+         {},
+         {{"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", "wayland-test"}},
+         ""},
+        {"WAYLAND_DISPLAY without its compositor, X served",
+         {},
+         {{"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", "wayland-none"}, {"DISPLAY", tcp.Display()}},
+         ""},
+        {"WAYLAND_DISPLAY, nothing there",
+         {},
+         {{"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", "wayland-none"}},
+         "cannot connect to the Wayland display 'wayland-none', " + kNoDisplay},
+        {"an X11 session without WAYLAND_DISPLAY does not try Wayland",
+         {},
+         {{"XDG_SESSION_TYPE", "x11"}, {"XDG_RUNTIME_DIR", runtime}},
          kNoDisplay},
         {"QT_QPA_PLATFORM over the session",
          {},
@@ -219,10 +260,10 @@ TEST_F(DisplayCheckTest, ReadsThePlatformsOptionsAndSessionAsQtDoes)
         {"-display", {"-display", tcp.Display()}, {}, ""},
         {"--display", {"--display", tcp.Display()}, {}, ""},
         {"-display over DISPLAY",
-         {"-display", ":" + tcp.Number()},
+         {"-display", "unix:" + tcp.Number()},
          {{"DISPLAY", tcp.Display()}},
-         CannotOpen(":" + tcp.Number())},
-        {"the last -display", {"-display", ":" + tcp.Number(), "-display", tcp.Display()}, {}, ""},
+         CannotOpen("unix:" + tcp.Number())},
+        {"the last -display", {"-display", "unix:" + tcp.Number(), "-display", tcp.Display()}, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,10 +381,67 @@ TEST_F(DisplayCheckTest, SendsTheCookieTheXClientLibraryWould)
         "");
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}}), refused);
 
+    // A number written with a leading zero is looked up as the X client library does: by its value.
+    EXPECT_EQ(Problem({}, {{"DISPLAY", ":0" + local.Number()}, {"XAUTHORITY", file.string()}}), "");
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << XauthorityEntry(kFamilyLocal, host, tcp.Number(), mit, cookie);
+    EXPECT_EQ(Problem({}, {{"DISPLAY", "127.0.0.1:0" + tcp.Number()}, {"XAUTHORITY", file.string()}}), "");
+
+    // Beyond the first MiB of a long file, which the check doesn't read, a
+    // cookie may stand: the refusal is no proof, Qt tries. Within it, the
+    // refusal stands.
+    std::string filler;
+    while (filler.size() < (std::size_t{1} << 20)) filler += XauthorityEntry(kFamilyLocal, host + "x", "1", mit, wrong);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << filler + good;
+    EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), "");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << filler.substr(0, filler.size() / 2);
+    EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), refused);
+
     // An entry of a protocol the check can't send: the refusal is no proof, Qt tries.
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << XauthorityEntry(kFamilyLocal, host, local.Number(), xdm, wrong);
     EXPECT_EQ(Problem({}, {{"DISPLAY", local.Display()}, {"XAUTHORITY", file.string()}}), "");
+}
+
+// WAYLAND_DISPLAY set empty is not "wayland-0", which it is only when unset.
+TEST_F(DisplayCheckTest, AnEmptyWaylandDisplayIsNoDefaultSocket)
+{
+    const std::filesystem::path runtime = folder_ / "runtime-0";
+    std::filesystem::create_directory(runtime);
+    const ListeningSocket compositor((runtime / "wayland-0").string());
+    EXPECT_EQ(Problem({"-platform", "wayland"}, {{"XDG_RUNTIME_DIR", runtime.string()}}), "");
+    EXPECT_EQ(Problem({"-platform", "wayland"}, {{"XDG_RUNTIME_DIR", runtime.string()}, {"WAYLAND_DISPLAY", ""}}),
+              "cannot connect to the Wayland display ''");
+    EXPECT_EQ(Problem({}, {{"XDG_RUNTIME_DIR", runtime.string()}, {"WAYLAND_DISPLAY", ""}}),
+              "cannot connect to the Wayland display '', " + kNoDisplay);
+}
+
+// An IPv6 address in brackets is TCP to it, as the X client library has it:
+// here a socket on the IPv6 loopback address that listens and never answers.
+TEST_F(DisplayCheckTest, ReachesAnIPv6AddressInBrackets)
+{
+    const int listener = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    int number = 160;
+    for (; number < 200; ++number) {
+        address.sin6_port = htons(static_cast<std::uint16_t>(6000 + number));
+        if (listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+    }
+    if (listener < 0 || number == 200 || ::listen(listener, 8) != 0) {
+        if (listener >= 0) ::close(listener);
+        GTEST_SKIP() << "no IPv6 loopback address to listen on";
+    }
+    for (const std::string& display :
+         {"[::1]:" + std::to_string(number), "tcp/[::1]:" + std::to_string(number) + ".0"}) {
+        EXPECT_EQ(Problem({}, {{"DISPLAY", display}}, 300),
+                  "the X display '" + display + "' did not answer within 0.3 s");
+    }
+    // Brackets hold an IPv6 address, never a name.
+    const std::string named = "[localhost]:" + std::to_string(number);
+    EXPECT_EQ(Problem({}, {{"DISPLAY", named}}, 300), CannotOpen(named));
+    ::close(listener);
 }
 
 TEST_F(DisplayCheckTest, KeepsTheAcceptedConnectionUntilReleased)

@@ -96,6 +96,12 @@ TEST(XSetupTest, TheCookieIsTheFirstMatchingEntrysAsLibXauFindsIt)
          kFamilyLocal, "host", "c4", false},
         {"another protocol only", XauthorityEntry(kFamilyLocal, "host", "5", "XDM-AUTHORIZATION-1", "x"), kFamilyLocal,
          "host", "-", true},
+        {"another protocol after the cookie",
+         XauthorityEntry(kFamilyLocal, "host", "5", mit, "c1") +
+             XauthorityEntry(kFamilyLocal, "host", "5", "XDM-AUTHORIZATION-1", "x"),
+         kFamilyLocal, "host", "c1", true},
+        {"a protocol the X client library doesn't know",
+         XauthorityEntry(kFamilyLocal, "host", "5", "MIT-KERBEROS-5", "k"), kFamilyLocal, "host", "-", false},
         {"another protocol that doesn't match", XauthorityEntry(kFamilyLocal, "other", "5", "XDM-AUTHORIZATION-1", "x"),
          kFamilyLocal, "host", "-", false},
         {"a record cut short ends the file", XauthorityEntry(kFamilyLocal, "host", "5", mit, "c1").substr(0, 20),

@@ -64,12 +64,14 @@ Authorisation FindAuthorisation(std::string_view file, unsigned family, std::str
         if (!matches) {
             continue;
         }
-        if (entryName == kMagicCookie) {
+        if (entryName == kMagicCookie && found.name.empty()) {
             found.name = entryName;
             found.data = entryData;
-            return found;
+        } else if (entryName == kXdmAuthorisation) {
+            // libXau gives the X client library this one before any
+            // MIT-MAGIC-COOKIE-1 entry, earlier in the file or not.
+            found.otherProtocol = true;
         }
-        found.otherProtocol = true;
     }
     return found;
 }

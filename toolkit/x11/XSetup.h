@@ -18,13 +18,16 @@ inline constexpr unsigned kFamilyWild = 65535;
 
 // The one authorisation protocol the check sends.
 inline constexpr std::string_view kMagicCookie = "MIT-MAGIC-COOKIE-1";
+// The one other protocol the X client library sends, and prefers.
+inline constexpr std::string_view kXdmAuthorisation = "XDM-AUTHORIZATION-1";
 
 struct Authorisation {
     std::string name;  // kMagicCookie, or empty: none is sent
     std::string data;  // the cookie's bytes
-    // An entry for the connection matched that is of another protocol
-    // (XDM-AUTHORIZATION-1), which the X client library could send and the
-    // check can't: a refusal is then no proof.
+    // An entry for the connection matched that is of kXdmAuthorisation,
+    // which the X client library sends in preference wherever it stands in
+    // the file and the check can't: a refusal is then no proof. Entries of
+    // any other protocol are passed over, as libXau passes them over.
     bool otherProtocol = false;
 };
 
@@ -34,7 +37,8 @@ struct Authorisation {
 // each a 16-bit big-endian length and that many bytes. An entry matches when
 // its family is kFamilyWild, or family and address are the connection's, and
 // its number is empty or the display's; the first matching
-// MIT-MAGIC-COOKIE-1 entry is taken. A record cut short ends the file.
+// MIT-MAGIC-COOKIE-1 entry is taken, and all of the file is read for a
+// matching kXdmAuthorisation entry. A record cut short ends the file.
 Authorisation FindAuthorisation(std::string_view file, unsigned family, std::string_view address,
                                 std::string_view number);
 
