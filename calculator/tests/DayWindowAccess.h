@@ -6,6 +6,7 @@
 #include "calculator/NonStandardDayDlg.h"
 #include "calculator/NonStandardDayView.h"
 #include "calculator/Vennic_Defines.h"
+#include "calculator/tests/VennicWindow.h"
 #include "toolkit/qt/QtDialog.h"
 
 #include <QComboBox>
@@ -35,15 +36,7 @@ protected:
     NonStandardDayDlg& Day() { return *DayWindowLogic(*dayView); }
     QDialog* DayWindow() { return toolkit::WindowOf(Day().Window()); }
     QWidget* DayWidget(int id) { return toolkit::WidgetOf(Day().Window(), id); }
-    std::string DayText(int id)
-    {
-        QWidget* w = DayWidget(id);
-        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-        if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
-        ADD_FAILURE() << "control " << id << " has no text";
-        return {};
-    }
+    std::string DayText(int id) { return ShownText(DayWidget(id), id); }
     void DayType(int id, const char* text)
     {
         auto* edit = qobject_cast<QLineEdit*>(DayWidget(id));

@@ -26,6 +26,16 @@
 
 namespace vennic::testing {
 
+// The text a label, an entry field or a list shows; a failure for any other control.
+inline std::string ShownText(QWidget* w, int id)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
+    ADD_FAILURE() << "control " << id << " has no text";
+    return {};
+}
+
 class VennicWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { toolkit::driver::EnsureApplication(kProgramName); }
@@ -86,15 +96,7 @@ protected:
         return widget;
     }
 
-    std::string Text(int id)
-    {
-        QWidget* w = toolkit::WidgetOf(calculator->Window(), id);
-        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-        if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
-        ADD_FAILURE() << "control " << id << " has no text";
-        return {};
-    }
+    std::string Text(int id) { return ShownText(toolkit::WidgetOf(calculator->Window(), id), id); }
 
     // Replaces an entry field's text by typing.
     void Type(int id, const char* text)
