@@ -137,28 +137,43 @@ private:
 class ProgressLine {
 public:
     explicit ProgressLine(std::uint64_t size) : size_(size), start_(std::chrono::steady_clock::now()) {}
+    // Draws the line at most every 250 ms; a report that comes sooner is
+    // kept, to be drawn by End.
     void Show(long rows, std::uint64_t consumed)
     {
+        rows_ = rows;
+        consumed_ = consumed;
         const auto now = std::chrono::steady_clock::now();
-        if (now - lastShown_ < std::chrono::milliseconds(250)) return;
-        lastShown_ = now;
-        const double seconds = std::chrono::duration<double>(now - start_).count();
-        std::string line = "\rairdata: " + std::to_string(rows) + " rows";
-        if (size_ > 0) line += ", " + std::to_string(consumed * 100 / size_) + "%";
-        if (seconds > 0) line += ", " + std::to_string(static_cast<long>(rows / seconds)) + " rows/s";
-        line += "   ";
-        std::fputs(line.c_str(), stderr);
-        shown_ = true;
+        drawn_ = now - lastShown_ >= std::chrono::milliseconds(250);
+        if (drawn_) Draw(now);
     }
+    // The last report drawn, if it wasn't, and the line's end.
     void End()
     {
+        if (!drawn_) Draw(std::chrono::steady_clock::now());
         if (shown_) std::fputs("\n", stderr);
     }
 
 private:
+    void Draw(std::chrono::steady_clock::time_point now)
+    {
+        lastShown_ = now;
+        drawn_ = true;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        std::string line = "\rairdata: " + std::to_string(rows_) + " rows";
+        if (size_ > 0) line += ", " + std::to_string(consumed_ * 100 / size_) + "%";
+        if (seconds > 0) line += ", " + std::to_string(static_cast<long>(rows_ / seconds)) + " rows/s";
+        line += "   ";
+        std::fputs(line.c_str(), stderr);
+        shown_ = true;
+    }
+
     std::uint64_t size_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastShown_{};
+    long rows_ = 0;
+    std::uint64_t consumed_ = 0;
+    bool drawn_ = true;  // the last report is on the terminal (none yet: nothing to draw)
     bool shown_ = false;
 };
 

@@ -353,9 +353,9 @@ TEST_F(AirdataProgram, ProgressLineOnATerminalOnly)
     };
     std::size_t at = 0;
     EXPECT_TRUE(line(shown, at, "\rairdata: 4096 rows, " + percent + "%, ")) << shown;
-    if (shown.compare(at, 2, "\ra") == 0) {
-        EXPECT_TRUE(line(shown, at, "\rairdata: 5000 rows, 100%, ")) << shown;
-    }
+    // The run's end comes well within the 250 ms between two drawings: its
+    // report is still drawn, so the line ends with every row of the file.
+    EXPECT_TRUE(line(shown, at, "\rairdata: 5000 rows, 100%, ")) << shown;
     // The terminal makes the line end a CR LF.
     EXPECT_EQ(shown.substr(at), "\r\n");
     EXPECT_EQ(TerminalErrors(file, {"-q"}), "");
