@@ -1,9 +1,12 @@
 #include "calculator/PairComputation.h"
 
 #include "calculator/InputErrors.h"
+#include "calculator/InverseRelations.h"
 #include "calculator/Vennic_Defines.h"
 #include "toolkit/api/NumberText.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace vennic {
@@ -24,6 +27,69 @@ PairMasters TakePair(CAtmosphere& model, const EntryKind& altitudeKind, double a
     return masters;
 }
 
+namespace {
+
+using ManyConversion = void (*)(const CAtmosphere&, std::span<const double>, std::span<const double>,
+                                std::span<double>);
+
+// The many-points form of a speed-related kind's conversion, where it has
+// one (the ones whose relation iterates or takes powers); nullptr: one by one.
+ManyConversion ManyConversionOf(const EntryKind& speedKind)
+{
+    switch (speedKind.conversion) {
+    case FromCas: return TasForCasMany;
+    case FromTotalPressure: return TasForTotalPressureMany;
+    case FromImpactPressure: return TasForImpactPressureMany;
+    default: return nullptr;
+    }
+}
+
+// Rows converted together, a block at a time, without allocating.
+constexpr std::size_t kBlock = 256;
+
+}  // namespace
+
+void TakePairs(CAtmosphere& model, const EntryKind& altitudeKind, std::span<const double> altitudes,
+               const EntryKind& speedKind, std::span<const double> speeds, std::span<PairMasters> out)
+{
+    const std::size_t count = std::min({altitudes.size(), speeds.size(), out.size()});
+    const ManyConversion many = ManyConversionOf(speedKind);
+    if (many == nullptr) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = TakePair(model, altitudeKind, altitudes[i], speedKind, speeds[i]);
+        return;
+    }
+    std::array<std::size_t, kBlock> rows{};  // the block's rows whose altitude is taken
+    std::array<double, kBlock> masterAltitudes{};
+    std::array<double, kBlock> entries{};
+    std::array<double, kBlock> airspeeds{};
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t last = std::min(count, first + kBlock);
+        std::size_t taken = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            PairMasters& masters = out[i];
+            masters = PairMasters{};
+            const MasterValue masterAltitude = altitudeKind.toMaster(model, altitudes[i], 0.0);
+            masters.altitude = masterAltitude.value;
+            if (MasterRefused(masterAltitude, kMinimumAltitude, kMaximumAltitude)) {
+                masters.refusal = InputError(false);
+                continue;
+            }
+            rows[taken] = i;
+            masterAltitudes[taken] = masters.altitude;
+            entries[taken] = speeds[i];
+            ++taken;
+        }
+        many(model, std::span(entries.data(), taken), std::span(masterAltitudes.data(), taken),
+             std::span(airspeeds.data(), taken));
+        for (std::size_t k = 0; k < taken; ++k) {
+            PairMasters& masters = out[rows[k]];
+            masters.airspeed = airspeeds[k];
+            if (MasterRefused({airspeeds[k], false}, kMinimumSpeed, kMaximumSpeed)) masters.refusal = InputError(true);
+        }
+    }
+}
+
 PairOutcome ComputePair(CAtmosphere& model, const EntryKind& altitudeKind, double altitude, const EntryKind& speedKind,
                         double speed)
 {
@@ -35,18 +101,31 @@ PairOutcome ComputePair(CAtmosphere& model, const EntryKind& altitudeKind, doubl
 
 EntryUnit::EntryUnit(const EntryKind& kind, int unitId) : kind(&kind), units(kind.makeDimension()), unitId(unitId) {}
 
-PairMasters EnterMasters(CAtmosphere& model, EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
-                         const std::string& speedText)
+PairEntries ReadPair(EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
+                     const std::string& speedText)
 {
     const std::optional<double> altitudeEntry = toolkit::ParseNumber(altitudeText);
     const std::optional<double> speedEntry = toolkit::ParseNumber(speedText);
+    PairEntries entries;
     if (!altitudeEntry || !speedEntry) {
+        entries.refusal = altitudeEntry ? UnreadInputError(true, speedText) : UnreadInputError(false, altitudeText);
+        return entries;
+    }
+    entries.altitude = altitude.InBaseUnit(*altitudeEntry);
+    entries.speed = speed.InBaseUnit(*speedEntry);
+    return entries;
+}
+
+PairMasters EnterMasters(CAtmosphere& model, EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
+                         const std::string& speedText)
+{
+    const PairEntries entries = ReadPair(altitude, altitudeText, speed, speedText);
+    if (!entries.Read()) {
         PairMasters refused;
-        refused.refusal = altitudeEntry ? UnreadInputError(true, speedText) : UnreadInputError(false, altitudeText);
+        refused.refusal = entries.refusal;
         return refused;
     }
-    return TakePair(model, altitude.Kind(), altitude.InBaseUnit(*altitudeEntry), speed.Kind(),
-                    speed.InBaseUnit(*speedEntry));
+    return TakePair(model, altitude.Kind(), entries.altitude, speed.Kind(), entries.speed);
 }
 
 PairOutcome EnterPair(CAtmosphere& model, EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
