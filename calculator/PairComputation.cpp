@@ -11,19 +11,35 @@
 
 namespace vennic {
 
+namespace {
+
+// The first half of TakePair: the altitude-related entry's master value
+// into masters, and whether it is taken (else its refusal is set).
+bool TakeAltitude(CAtmosphere& model, const EntryKind& altitudeKind, double altitude, PairMasters& masters)
+{
+    const MasterValue masterAltitude = altitudeKind.toMaster(model, altitude, 0.0);
+    masters.altitude = masterAltitude.value;
+    if (!MasterRefused(masterAltitude, kMinimumAltitude, kMaximumAltitude)) return true;
+    masters.refusal = InputError(false);
+    return false;
+}
+
+// The second half: the speed-related entry's master value, converted at the
+// master altitude.
+void TakeAirspeed(const MasterValue& masterAirspeed, PairMasters& masters)
+{
+    masters.airspeed = masterAirspeed.value;
+    if (MasterRefused(masterAirspeed, kMinimumSpeed, kMaximumSpeed)) masters.refusal = InputError(true);
+}
+
+}  // namespace
+
 PairMasters TakePair(CAtmosphere& model, const EntryKind& altitudeKind, double altitude, const EntryKind& speedKind,
                      double speed)
 {
     PairMasters masters;
-    const MasterValue masterAltitude = altitudeKind.toMaster(model, altitude, 0.0);
-    masters.altitude = masterAltitude.value;
-    if (MasterRefused(masterAltitude, kMinimumAltitude, kMaximumAltitude)) {
-        masters.refusal = InputError(false);
-        return masters;
-    }
-    const MasterValue masterAirspeed = speedKind.toMaster(model, speed, masters.altitude);
-    masters.airspeed = masterAirspeed.value;
-    if (MasterRefused(masterAirspeed, kMinimumSpeed, kMaximumSpeed)) masters.refusal = InputError(true);
+    if (TakeAltitude(model, altitudeKind, altitude, masters))
+        TakeAirspeed(speedKind.toMaster(model, speed, masters.altitude), masters);
     return masters;
 }
 
@@ -67,26 +83,17 @@ void TakePairs(CAtmosphere& model, const EntryKind& altitudeKind, std::span<cons
         const std::size_t last = std::min(count, first + kBlock);
         std::size_t taken = 0;
         for (std::size_t i = first; i < last; ++i) {
-            PairMasters& masters = out[i];
-            masters = PairMasters{};
-            const MasterValue masterAltitude = altitudeKind.toMaster(model, altitudes[i], 0.0);
-            masters.altitude = masterAltitude.value;
-            if (MasterRefused(masterAltitude, kMinimumAltitude, kMaximumAltitude)) {
-                masters.refusal = InputError(false);
-                continue;
-            }
+            out[i] = PairMasters{};
+            if (!TakeAltitude(model, altitudeKind, altitudes[i], out[i])) continue;
             rows[taken] = i;
-            masterAltitudes[taken] = masters.altitude;
+            masterAltitudes[taken] = out[i].altitude;
             entries[taken] = speeds[i];
             ++taken;
         }
         many(model, std::span(entries.data(), taken), std::span(masterAltitudes.data(), taken),
              std::span(airspeeds.data(), taken));
-        for (std::size_t k = 0; k < taken; ++k) {
-            PairMasters& masters = out[rows[k]];
-            masters.airspeed = airspeeds[k];
-            if (MasterRefused({airspeeds[k], false}, kMinimumSpeed, kMaximumSpeed)) masters.refusal = InputError(true);
-        }
+        // These kinds' relations always give a value (-1 where they have none).
+        for (std::size_t k = 0; k < taken; ++k) TakeAirspeed({airspeeds[k], false}, out[rows[k]]);
     }
 }
 
