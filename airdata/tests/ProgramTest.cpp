@@ -293,6 +293,33 @@ TEST_F(AirdataProgram, BoundedMemoryWithRowsNearTheLongest)
 #endif
 }
 
+// A header of 200000 fields and short rows under it: each row is held padded
+// to the header's width, so a batch of such rows is not held at once.
+TEST_F(AirdataProgram, BoundedMemoryUnderAWideHeader)
+{
+#ifdef AIRDATA_UNDER_ASAN
+    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any small limit";
+#else
+    constexpr int kRows = 300;
+    const Ended ended = Run(
+        {"pair", "-q"}, std::nullopt,
+        [&](int fd) {
+            std::string text = "Altitude [Feet],VCAS [Knots]";
+            for (int i = 0; i < 200000; ++i) text += ",c";
+            text += '\n';
+            for (int i = 0; i < kRows; ++i) text += "5000,120\n";
+            for (std::size_t done = 0; done < text.size();) {
+                const ssize_t n = write(fd, text.data() + done, text.size() - done);
+                if (n <= 0) return;
+                done += static_cast<std::size_t>(n);
+            }
+        },
+        rlim_t{96} << 20, true);
+    EXPECT_EQ(ended.err, "");
+    EXPECT_EQ(ended.status, 0);
+#endif
+}
+
 // What airdata writes to a terminal as its standard error while it runs day
 // over file with args, its standard output /dev/null.
 std::string TerminalErrors(const fs::path& file, const std::vector<std::string>& args)
