@@ -77,6 +77,29 @@ void AppendColumns(std::string& text, std::span<const airdata::EntrySpec> specs)
     text += '\n';
 }
 
+// The names of the command's results that have a unit list, wrapped within
+// 78 columns.
+void AppendResults(std::string& text, const airdata::RowCommand& command)
+{
+    std::vector<std::string> names;
+    for (const airdata::ResultSpec& result : command.Results())
+        if (result.scale != airdata::Scale::PureNumber && result.scale != airdata::Scale::Percent)
+            names.push_back(result.name);
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string word = "'" + names[i] + "'";
+        if (i + 1 < names.size()) word += ',';
+        if (column > 0 && column + 1 + word.size() > 78) {
+            text += '\n';
+            column = 0;
+        }
+        text += column == 0 ? "  " : " ";
+        text += word;
+        column += (column == 0 ? 2 : 1) + word.size();
+    }
+    text += '\n';
+}
+
 std::string HelpText()
 {
     std::string text = kHelpStart;
@@ -86,6 +109,10 @@ std::string HelpText()
             "one before them (the altimeter reading, the indicated temperature), and\n"
             "none of the humidity's for dry air:\n";
     AppendColumns(text, airdata::DayEntrySpecs());
+    text += "\nResults of pair, the NAMEs --unit takes:\n";
+    AppendResults(text, airdata::PairCommand());
+    text += "\nResults of day, the NAMEs --unit takes:\n";
+    AppendResults(text, airdata::DayCommand());
     text += "\nUnits:\n";
     const std::pair<const char*, airdata::Scale> scales[] = {
         {"lengths", airdata::Scale::Length},     {"temperatures", airdata::Scale::Temperature},

@@ -174,6 +174,23 @@ TEST_F(AirdataProgram, ExitStatuses)
     EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "airdata (ISA calculators) 1.0.0");
 }
 
+// --help names the results --unit takes, those with a unit list, each
+// command's in its order.
+TEST_F(AirdataProgram, HelpNamesTheResultsUnitTakes)
+{
+    const std::string out = Run({"--help"}).out;
+    EXPECT_NE(out.find("Results of pair, the NAMEs --unit takes:\n"
+                       "  'Static Pressure', 'Total Pressure', 'Qc', 'Q', 'Altitude', 'Density',\n"
+                       "  'VTAS', 'VCAS', 'VEQV', 'Sonic Speed', 'Static Temp', 'Total Temp'\n"
+                       "\nResults of day, the NAMEs --unit takes:\n"
+                       "  'Pressure Altitude', 'Standard Temp', 'Outside Air Temp', 'Temp Deviation',\n"
+                       "  'Indicated Temp', 'Static Pressure', 'Vapour Pressure', 'Dew Point',\n"
+                       "  'Density', 'Density Altitude', 'Sonic Speed', 'VTAS', 'VCAS', 'VEQV', 'Qc',\n"
+                       "  'Q', 'Total Temp'\n"),
+              std::string::npos)
+        << out;
+}
+
 // -o writes the whole file or none: a fault of the input found after rows
 // were written leaves the file that was there, and no temporary file.
 TEST_F(AirdataProgram, OutputFileWholeOrNotAtAll)
