@@ -1,6 +1,6 @@
 // Start-up of both dialog programs, from the start of the process to the end
 // of its first complete frame (its first dialog painted with every control
-// that shows, and handed to the platform: bench/FirstFrame.h), beside two
+// that shows, and handed to the platform: toolkit/testing/FirstFrame.h), beside two
 // yardsticks in the same run: a bare Qt dialog that shows one label (which
 // loads the fonts as the calculators do), and the program's own windows and
 // controls built directly with plain Qt widgets, without the dialog toolkit
@@ -21,7 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "bench/FirstFrame.h"
+#include "toolkit/testing/FirstFrame.h"
 #include "utilities/testing/BenchmarkReporting.h"
 
 #include <benchmark/benchmark.h>

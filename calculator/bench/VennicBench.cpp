@@ -3,7 +3,7 @@
 // it causes (target: under 1 ms), the same action's handler alone, a density
 // entry and one default-units button, both to the end of their repaint.
 // Whole-process: the time from start to the end of the first complete frame
-// (bench/FirstFrame.h) and the peak memory, beside a bare dialog of the same
+// (toolkit/testing/FirstFrame.h) and the peak memory, beside a bare dialog of the same
 // size built the same way (the toolkit's application and an empty template)
 // and beside the main template's controls without the calculator behind
 // them, measured alternately in one run and given as ratios (start-up
@@ -17,7 +17,7 @@
 #include "toolkit/qt/QtDialog.h"
 #include "toolkit/Toolkit.h"
 
-#include "bench/FirstFrame.h"
+#include "toolkit/testing/FirstFrame.h"
 #include "calculator/bench/Repaint.h"
 
 #include "utilities/testing/BenchmarkReporting.h"

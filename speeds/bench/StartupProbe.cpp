@@ -1,11 +1,11 @@
 // Linked into a program to time its start: at the end of the program's first
 // complete frame (its first dialog painted with all its controls, see
-// bench/FirstFrame.h) the process writes the frame's line and ends at once,
+// toolkit/testing/FirstFrame.h) the process writes the frame's line and ends at once,
 // so that its run time is the time from start to the first complete frame.
 // The line goes to the descriptor that FIRST_FRAME_FD names, else to the
 // standard error (a program may take its standard output for a window).
 
-#include "bench/FirstFrame.h"
+#include "toolkit/testing/FirstFrame.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "bench/FirstFrame.h"
+#include "toolkit/testing/FirstFrame.h"
 
 #include <QApplication>
 #include <QDialog>
