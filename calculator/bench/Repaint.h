@@ -17,8 +17,11 @@ namespace vennic_bench {
 
 class RepaintedAction : public QObject {
 public:
-    explicit RepaintedAction(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
-    ~RepaintedAction() override { qApp->removeEventFilter(this); }
+    explicit RepaintedAction(QWidget* window) : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~RepaintedAction() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     // Paints what the last action changed, to the end of the frame.
     void FinishRepaint()

@@ -1,6 +1,6 @@
 #include "toolkit/testing/FirstFrame.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
@@ -98,6 +98,15 @@ private:
 
 }  // namespace
 
-void Watch(std::function<void(const Frame&)> done) { qApp->installEventFilter(new FrameWatch(std::move(done))); }
+void Watch(std::function<void(const Frame&)> done)
+{
+    // Owned by the application object: a program may make a short-lived
+    // QCoreApplication first (to answer its command line), and every
+    // application object made gets a watch of its own.
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* watch = new FrameWatch(std::move(done));
+    watch->setParent(application);
+    application->installEventFilter(watch);
+}
 
 }  // namespace first_frame

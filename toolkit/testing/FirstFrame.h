@@ -39,9 +39,9 @@ inline long long MonotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Watches the application's events from now on; calls done once, at the end
-// of the first pass after which the first painted dialog and all its showing
-// controls have painted. Call after the application object exists.
+// Watches the application object's events from now on; calls done once, at
+// the end of the first pass after which the first painted dialog and all its
+// showing controls have painted. Call after the application object exists.
 void Watch(std::function<void(const Frame&)> done);
 
 // One line for a parent process: "frame <start ns> <end ns> <paints>" and a
