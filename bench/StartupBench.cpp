@@ -40,7 +40,8 @@ namespace {
 
 double ToMs(long long ns) { return static_cast<double>(ns) / 1e6; }
 
-// One run of a probe: the wall time to its end and the frame it reported.
+// One run of a probe: the time from its start to the end of its first
+// complete frame, and the frame it reported.
 struct Run {
     double ms = -1;       // negative when the probe failed
     double toPassMs = 0;  // from the start to the frame's pass
@@ -73,9 +74,10 @@ Run TimeRun(const char* program)
     close(out[0]);
     int status = 0;
     if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
-    const long long end = first_frame::MonotonicNs();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !first_frame::ParseFrameLine(text, run.frame)) return run;
-    run.ms = ToMs(end - start);
+    // The probe's clock is the same monotonic clock: the figure ends with the
+    // frame, not with the process's tear-down after it.
+    run.ms = ToMs(run.frame.passEndNs - start);
     run.toPassMs = ToMs(run.frame.passStartNs - start);
     return run;
 }
