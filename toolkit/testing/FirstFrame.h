@@ -8,6 +8,7 @@
 // can be told by control kind.
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -51,7 +52,7 @@ inline std::string FrameLine(const Frame& frame)
     std::ostringstream line;
     line << "frame " << frame.passStartNs << ' ' << frame.passEndNs << ' ' << frame.paints;
     for (const ClassShare& share : frame.byClass)
-        line << ' ' << share.className << ':' << share.paints << ':' << static_cast<long long>(share.ms * 1e6);
+        line << ' ' << share.className << ':' << share.paints << ':' << std::llround(share.ms * 1e6);
     line << '\n';
     return line.str();
 }
