@@ -3,7 +3,7 @@
 //   fields, in-process on the real widgets (target: under 0.2 ms);
 // - start to the end of the first complete frame (the dialog painted with
 //   all its controls), as a whole process, beside a bare Qt dialog with the
-//   same windows (target: within 1.3 times of it).
+//   same windows (target: within 1.10 times of it).
 // Runs under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "speeds/ControlIds.h"
