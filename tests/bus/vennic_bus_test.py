@@ -7,7 +7,8 @@ Starts vennic on a private X display with its own D-Bus session and AT-SPI
 registry (atspi_session.py) and reads it from outside through libatspi, as
 Orca does: each list's name and shown entry before and after a change, each
 result's name, value and unit before and after a unit-set button, the
-"Sweep" dialog's default button. Exits 77 (skipped) when a package is missing.
+announcement of Copy Results, the "Sweep" dialog's default button. Exits 77
+(skipped) when a package is missing.
 """
 import os
 import sys
@@ -113,6 +114,15 @@ def run_checks(r, failures):
     check("results after the aviation unit set", r.wait_results(win, RESULTS_AVIATION), RESULTS_AVIATION)
     check("the VTAS unit list after the aviation unit set", r.text_of(r.find(win, "combo box", "VTAS unit")),
           "Knots")
+    # Ctrl+C on a button (no selected text there) copies the results, told as a save is.
+    r.focus_by_tab(r.find(win, "push button", "Enter"))
+    shown = r.Events("object:state-changed:showing")
+    r.key("ctrl+c")
+    said = "Copied 13 results"
+    check("Copy Results is announced with its count", r.wait_announcement(win, said), said)
+    check("the copy's announcement appears as a notification",
+          [(e[0], e[1]) for e in shown.pump() if e[0] == "notification" and e[2] == 1], [("notification", said)])
+    shown.close()
 
     # The altitude unit is now the aviation set's, which the sweep entries are in.
     r.press(r.find(win, "push button", "Sweep"))
