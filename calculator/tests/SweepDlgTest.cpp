@@ -349,8 +349,8 @@ TEST_F(SweepDialog, LeavingAnEntryWritesOnlyTheTextsThatChange)
     std::vector<std::vector<int>> seen;
     QString startShown;
     Run([&] {
-        Type(kStepValue, "0", kStopValue);  // a step of zero: a complaint
-        Type(kStopValue, "0", kStartValue); // the same complaint
+        Type(kStepValue, "0", kStopValue);   // a step of zero: a complaint
+        Type(kStopValue, "0", kStartValue);  // the same complaint
         seen.push_back(undoable());
         Type(kStartValue, "1e3", kStopValue);
         seen.push_back(undoable());
@@ -380,12 +380,12 @@ TEST_F(SweepDialog, NoticeIsAnnouncedWhenItIsNewAndTrue)
         readAfterMessage = Read(kNotice).name;
         Type(kStepValue, "0", kStartValue);  // holds again: said
         readAgain = Read(kNotice).name;
-        Type(kStartValue, "5", kStopValue);   // still holds: nothing new
-        Type(kStepValue, "1", kStopValue);    // valid
-        Type(kStopValue, "5000", kStepValue); // a new notice
-        Type(kStepValue, "10", kStopValue);   // valid again
-        Type(kStepValue, "0.1", kStart);      // the same notice, true again
-        Click(kStart);                        // refused: said as the notice stands
+        Type(kStartValue, "5", kStopValue);    // still holds: nothing new
+        Type(kStepValue, "1", kStopValue);     // valid
+        Type(kStopValue, "5000", kStepValue);  // a new notice
+        Type(kStepValue, "10", kStopValue);    // valid again
+        Type(kStepValue, "0.1", kStart);       // the same notice, true again
+        Click(kStart);                         // refused: said as the notice stands
         said = log.Said(4);
         Click(kCancel);
     });
