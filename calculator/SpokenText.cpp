@@ -55,6 +55,11 @@ std::string SweepStartedText(const std::string& kind, double start, double stop,
 
 std::string SweepFinishedText(int rows) { return "Sweep finished, " + Rows(rows); }
 
+std::string CopiedText(int results)
+{
+    return "Copied " + std::to_string(results) + (results == 1 ? " result" : " results");
+}
+
 std::string SavedText(int rows, const std::string& path) { return "Saved " + Rows(rows) + " to " + path; }
 
 }  // namespace vennic

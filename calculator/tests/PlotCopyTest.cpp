@@ -21,6 +21,7 @@
 #include "calculator/StoredValues.h"
 #include "calculator/SweepPlotView.h"
 #include "calculator/tests/SweepWindow.h"
+#include "toolkit/testing/Accessibility.h"
 #include "utilities/testing/FreshFolder.h"
 
 namespace vennic::testing {
@@ -335,6 +336,31 @@ TEST_F(PlotCopyTest, CopyResultsPutsTheOutputsOnTheClipboardByteForByte)
         QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3000");
     });
+}
+
+// A screen reader hears each copy, by the key or the menu, as it hears a
+// finished save; Ctrl+C on an entry's selected text copies that text and
+// tells nothing (the next thing said is the following "Enter").
+TEST_F(PlotCopyTest, CopyResultsIsAnnouncedWithTheCountOfResults)
+{
+    std::vector<std::string> said;
+    toolkit::driver::AnnouncementLog log;
+    Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "3000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        QTest::keyClick(Widget<QAbstractButton>(IDC_ENTER), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(MenuEntryActive("Copy Results", true));
+        QLineEdit* entry = Widget<QLineEdit>(IDC_ALTITUDE_ENTRY);
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier);
+        PressEnter();
+        said = log.Said(4);
+    });
+    const std::string entered = "Results updated for Altitude 3000 Meters, VTAS 100 M/s";
+    const std::vector<std::string> expected{entered, "Copied 13 results", "Copied 13 results", entered};
+    EXPECT_EQ(said, expected);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@ Starts vennic on a private X display with its own D-Bus session and AT-SPI
 registry (atspi_session.py) and reads it from outside through libatspi, as
 Orca does: each list's name and shown entry before and after a change, each
 result's name, value and unit before and after a unit-set button, the
-"Sweep" dialog's default button. Exits 77 (skipped) when a package is missing.
+announcement of Copy Results, the "Sweep" dialog's default button, its
+entries heard by name as Tab moves on and its notices told only while they
+hold. Exits 77
+(skipped) when a package is missing.
 """
 import os
 import sys
@@ -113,6 +116,15 @@ def run_checks(r, failures):
     check("results after the aviation unit set", r.wait_results(win, RESULTS_AVIATION), RESULTS_AVIATION)
     check("the VTAS unit list after the aviation unit set", r.text_of(r.find(win, "combo box", "VTAS unit")),
           "Knots")
+    # Ctrl+C on a button (no selected text there) copies the results, told as a save is.
+    r.focus_by_tab(r.find(win, "push button", "Enter"))
+    shown = r.Events("object:state-changed:showing")
+    r.key("ctrl+c")
+    said = "Copied 13 results"
+    check("Copy Results is announced with its count", r.wait_announcement(win, said), said)
+    check("the copy's announcement appears as a notification",
+          [(e[0], e[1]) for e in shown.pump() if e[0] == "notification" and e[2] == 1], [("notification", said)])
+    shown.close()
 
     # The altitude unit is now the aviation set's, which the sweep entries are in.
     r.press(r.find(win, "push button", "Sweep"))
@@ -124,6 +136,39 @@ def run_checks(r, failures):
     start, stop, step = r.find_all(sweep, "text")
     r.focus_by_tab(start)
     check("the Sweep dialog's default button, typing", r.default_buttons(sweep), ["Start"])
+    # Tab from entry to entry: no entry is written anew (the entry reached is
+    # heard by its name, not as its text deleted), and no notice is told
+    # while the step is the zero the dialog opened with and its entry not left.
+    focused = r.pyatspi.STATE_FOCUSED
+    written = r.Events("object:text-changed")
+    shown = r.Events("object:state-changed:showing")
+    r.key("Tab")
+    check("Tab from Start: Stop has the focus", stop.getState().contains(focused), True)
+    r.key("Tab")
+    check("Tab from Stop: the step has the focus", step.getState().contains(focused), True)
+    check("the entries are not written as the focus moves on", [e for e in written.pump() if e[0] == "text"], [])
+    check("no notice before the step's entry is left",
+          [e[1] for e in shown.pump() if e[0] == "notification" and e[2] == 1], [])
+    r.key("Tab")
+    check("leaving a step of zero: the notice is told, once",
+          r.wait_value(lambda: [e[1] for e in shown.pump() if e[0] == "notification" and e[2] == 1],
+                       ["Step Size is zero"]), ["Step Size is zero"])
+    written.close()
+    # Once a step of 10 mends it, the notice stays shown but is passed over:
+    # after the start-above-stop message the dialog is read without it.
+    for entry, text in ((start, "100"), (stop, "0"), (step, "10")):
+        r.set_text(entry, text)
+    r.key("Return")
+    alert = r.wait_window("Vennic")
+    check("start above stop: the message",
+          [l.name for l in r.find_all(alert, "label") if l.name], ["Sweep starting value > Sweep ending value "])
+    r.key("Return")
+    check("after the message the mended notice is passed over",
+          r.wait_value(lambda: [l.name for l in r.find_all(sweep, "label") if l.name in ("Step Size is zero", " ")],
+                       [" "]), [" "])
+    check("and nothing more is told", [e[1] for e in shown.pump() if e[0] == "notification" and e[2] == 1],
+          ["Step Size is zero"])
+    shown.close()
     for entry, text in ((start, "0"), (stop, "-10"), (step, "0")):
         r.set_text(entry, text)
     r.key("Return")
