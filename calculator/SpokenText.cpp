@@ -57,4 +57,6 @@ std::string SweepFinishedText(int rows) { return "Sweep finished, " + Rows(rows)
 
 std::string SavedText(int rows, const std::string& path) { return "Saved " + Rows(rows) + " to " + path; }
 
+std::string PlotSavedText(const std::string& path) { return "Saved the plot to " + path; }
+
 }  // namespace vennic

@@ -32,5 +32,7 @@ std::string SweepStartedText(const std::string& kind, double start, double stop,
 std::string SweepFinishedText(int rows);
 // "Saved 10 rows to " and the path, e.g. "Saved 10 rows to sweep.txt" for a path sweep.txt
 std::string SavedText(int rows, const std::string& path);
+// "Saved the plot to " and the path, e.g. "Saved the plot to plot1.png"
+std::string PlotSavedText(const std::string& path);
 
 }  // namespace vennic

@@ -206,9 +206,16 @@ TEST_F(PlotCopyTest, PlotIsUsableBesideTheMainDialogAndTellsThePointUnderThePoin
         EXPECT_EQ(Readout(),
                   "Altitude 500 Meters, Static Pressure " + TrimBlanks(calculator->SweepTable().Cell(4, 1)) + " Pa");
 
-        // Tab goes from the list to the buttons; Escape closes the plot, not the calculator.
+        // Tab goes from the list through the plot to the buttons; Escape closes the
+        // plot, not the calculator.
         plot->activateWindow();
         PlotList()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), "Show as table");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), plot->findChild<QChartView*>());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Saved image size");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), "Save Image...");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
