@@ -21,6 +21,7 @@
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -74,6 +75,11 @@ constexpr ImageSize kImageSizes[] = {
     {"Window size", 0, 0},     {"640 x 480", 640, 480},    {"800 x 600", 800, 600},
     {"1024 x 768", 1024, 768}, {"1280 x 960", 1280, 960}, {"1920 x 1080", 1920, 1080},
 };
+
+// How long the keys must rest before what they reached is said, ms: keys
+// pressed in quick succession (along the curve, down the list of outputs) say
+// only where they end, not every step on the way.
+constexpr int kSayPauseMs = 150;
 
 // The chart, telling where the pointer moves over it and which keys move
 // its cursor.
@@ -206,7 +212,7 @@ public:
         window->show();
         window->raise();
         window->activateWindow();
-        dialog->Announce(description);
+        SayLater(description);
     }
     void Redraw() override
     {
@@ -226,6 +232,11 @@ private:
     void PointAt(QPointF position);
     bool MoveCursor(CursorMove move);
     void ShowPoint(std::size_t index);
+    void SayLater(const std::string& text)
+    {
+        toSay = text;
+        sayTimer.start();
+    }
     void SaveImage();
     QSize ImageSizeChosen() const;
     std::string ImageBytes(bool svg, QSize size);
@@ -238,6 +249,8 @@ private:
     PlotSeries shown;
     int shownValueId = 0;
     int cursor = -1;          // the index in shown of the point the keyboard is on; -1 none yet
+    std::string toSay;        // what is said once the keys pause
+    QTimer sayTimer;
     std::string description;  // what a screen reader is told of the plot
     std::string caption;      // the fixed entry of the sweep
     bool folderKnown = false;
@@ -259,7 +272,7 @@ void QtSweepPlot::Build()
     sizes.SetCurSel(0);
     dialog->On(IDC_PLOT_OUTPUT, toolkit::Event::Changed, [this] {
         Draw();
-        dialog->Announce(description);
+        SayLater(description);  // after the list's own new entry
     });
     dialog->On(IDC_PLOT_AS_TABLE, toolkit::Event::Clicked, [this] { ShowAsTable(); });
     dialog->On(IDC_PLOT_SAVE, toolkit::Event::Clicked, [this] { SaveImage(); });
@@ -271,6 +284,9 @@ void QtSweepPlot::Build()
     view->setRenderHint(QPainter::Antialiasing);
     view->onPointer = [this](QPointF position) { PointAt(position); };
     view->onCursor = [this](CursorMove move) { return MoveCursor(move); };
+    sayTimer.setSingleShot(true);
+    sayTimer.setInterval(kSayPauseMs);
+    QObject::connect(&sayTimer, &QTimer::timeout, window, [this] { dialog->Announce(toSay); });
 
     // The same points as a table in the plot's place, one row a point.
     table = new QTableWidget(window);
@@ -302,6 +318,7 @@ void QtSweepPlot::Draw()
     description = PlotDescription(sweep, calculator.SweepTable(), shownValueId);
     caption = sweep.FixedEntryText();
     cursor = -1;
+    sayTimer.stop();
 
     DrawSeries(parts, shown, caption);
     view->setAccessibleName(ToQt(shown.yTitle + " against " + shown.xTitle));
@@ -359,8 +376,8 @@ bool QtSweepPlot::MoveCursor(CursorMove move)
     if (moved < 0) return false;
     cursor = moved;
     ShowPoint(static_cast<std::size_t>(cursor));
-    // Said at every key, even at an end, so the user hears where the cursor is.
-    dialog->Announce(dialog->GetText(IDC_PLOT_READOUT));
+    // Said after every key, even at an end, so the user hears where the cursor is.
+    SayLater(dialog->GetText(IDC_PLOT_READOUT));
     return true;
 }
 
