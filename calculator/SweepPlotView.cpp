@@ -52,10 +52,10 @@ toolkit::DialogTemplate BuildPlotTemplate()
         {toolkit::NoId, ControlKind::Label, "Output", Style::None, 7, 8, 28, 10},
         {IDC_PLOT_OUTPUT, ControlKind::ComboBox, "", Style::None, 36, 6, 90, 150, "Plotted output"},
         {IDC_PLOT_AS_TABLE, ControlKind::CheckBox, "Show as table", Style::None, 136, 7, 70, 10},
+        {toolkit::NoId, ControlKind::Label, "Image size", Style::None, 262, 8, 38, 10},
+        {IDC_PLOT_SIZE, ControlKind::ComboBox, "", Style::None, 301, 6, 92, 100, "Saved image size"},
         {IDC_PLOT_AREA, ControlKind::Label, "", Style::None, 7, 24, 386, 208},
-        {IDC_PLOT_READOUT, ControlKind::Label, "", Style::None, 7, 242, 150, 10, "Value under the pointer"},
-        {toolkit::NoId, ControlKind::Label, "Image size", Style::None, 160, 242, 38, 10},
-        {IDC_PLOT_SIZE, ControlKind::ComboBox, "", Style::None, 199, 240, 76, 100, "Saved image size"},
+        {IDC_PLOT_READOUT, ControlKind::Label, "", Style::None, 7, 242, 262, 10, "Value under the pointer"},
         {IDC_PLOT_SAVE, ControlKind::PushButton, "Save Image...", Style::None, 281, 240, 56, 14},
         {toolkit::IdCancel, ControlKind::PushButton, "Close", Style::DefaultButton, 343, 240, 50, 14},
                 // clang-format on
@@ -300,11 +300,10 @@ void QtSweepPlot::Build()
     table->hide();
     area->hide();
 
-    // Tab: the list, "Show as table", the plot (or its table), the size, the buttons.
-    QWidget* asTable = toolkit::WidgetOf(*dialog, IDC_PLOT_AS_TABLE);
-    QWidget::setTabOrder(asTable, view);
+    // Tab: the list, "Show as table", the image size, the plot (or its table), the buttons.
+    QWidget::setTabOrder(toolkit::WidgetOf(*dialog, IDC_PLOT_SIZE), view);
     QWidget::setTabOrder(view, table);
-    QWidget::setTabOrder(table, toolkit::WidgetOf(*dialog, IDC_PLOT_SIZE));
+    QWidget::setTabOrder(table, toolkit::WidgetOf(*dialog, IDC_PLOT_SAVE));
 }
 
 void QtSweepPlot::Draw()

@@ -217,9 +217,9 @@ TEST_F(PlotCopyTest, PlotIsUsableBesideTheMainDialogAndTellsThePointUnderThePoin
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), "Show as table");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), plot->findChild<QChartView*>());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Saved image size");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), plot->findChild<QChartView*>());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), "Save Image...");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -341,10 +341,9 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
         EXPECT_EQ(chart->text(QAccessible::Name), "VTAS (Knots) against Altitude (Feet)");
         EXPECT_EQ(chart->text(QAccessible::Description), kVtasDescription);
 
-        // From the list, Tab twice reaches the plot; its keys then move along the
-        // curve, a tenth being 2 of the 25 points.
-        QTest::keyClick(PlotList(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // From the list, Tab three times reaches the plot; its keys then move along
+        // the curve, a tenth being 2 of the 25 points.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), ChartView());
         const struct {
             Qt::Key key;
@@ -416,8 +415,10 @@ TEST_F(PlotCursorTest, ThePointsAreATableInThePlotsPlace)
         EXPECT_EQ(cell(24, 0), "Altitude 25000 Feet");
         EXPECT_EQ(cell(24, 1), "VTAS 178.044 Knots");
 
-        // Tab from the check box goes into the table, whose arrows move from cell to cell.
+        // Tab from the check box, past the image size, goes into the table, whose
+        // arrows move from cell to cell.
         QTest::keyClick(asTable, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), Table());
         QTest::keyClick(Table(), Qt::Key_Down);
         QTest::keyClick(Table(), Qt::Key_Right);
