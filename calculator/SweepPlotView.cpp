@@ -7,6 +7,8 @@
 #include "calculator/VennicDlg.h"
 #include "toolkit/qt/QtDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -112,6 +114,21 @@ protected:
         QChartView::keyPressEvent(event);  // the rest (Tab, Escape) as any widget
     }
 };
+
+// The chart reaches assistive technology as a chart, named by its axes and
+// described by what it shows, so that a screen reader says both when the
+// chart takes the focus (Qt would call a chart view a filler).
+class AccessibleChart : public QAccessibleWidget {
+public:
+    explicit AccessibleChart(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+QAccessibleInterface* ChartAccessibility(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("QChartView"))
+        if (auto* chart = dynamic_cast<PlotChartView*>(object)) return new AccessibleChart(chart);
+    return nullptr;
+}
 
 // The plot first opens beside the main dialog (right of it, else left of it)
 // where the screen has room, so that both can be seen and worked; otherwise
@@ -277,6 +294,11 @@ void QtSweepPlot::Build()
     dialog->On(IDC_PLOT_AS_TABLE, toolkit::Event::Clicked, [this] { ShowAsTable(); });
     dialog->On(IDC_PLOT_SAVE, toolkit::Event::Clicked, [this] { SaveImage(); });
 
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ChartAccessibility);
+        return true;
+    }();
+    (void)accessible;
     parts = MakeChart();
     QWidget* area = toolkit::WidgetOf(*dialog, IDC_PLOT_AREA);
     view = new PlotChartView(parts.chart, window);
@@ -323,6 +345,7 @@ void QtSweepPlot::Draw()
     view->setAccessibleName(ToQt(shown.yTitle + " against " + shown.xTitle));
     view->setAccessibleDescription(ToQt(description));
     dialog->SetText(IDC_PLOT_READOUT, "");
+    dialog->Describe(IDC_PLOT_READOUT, "");
     FillTable();
 }
 
@@ -354,8 +377,10 @@ void QtSweepPlot::ShowAsTable()
 void QtSweepPlot::ShowPoint(std::size_t index)
 {
     parts.marker->replace(QList<QPointF>{QPointF(shown.x[index], shown.y[index])});
-    dialog->SetText(IDC_PLOT_READOUT,
-                    PointText(calculator.LastSweep(), calculator.SweepTable(), shownValueId, shown.rows[index]));
+    const std::string point =
+        PointText(calculator.LastSweep(), calculator.SweepTable(), shownValueId, shown.rows[index]);
+    dialog->SetText(IDC_PLOT_READOUT, point);
+    dialog->Describe(IDC_PLOT_READOUT, point);  // its name is fixed; a reader finds the point here
 }
 
 void QtSweepPlot::PointAt(QPointF position)

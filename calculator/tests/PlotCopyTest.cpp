@@ -56,12 +56,17 @@ protected:
     QLineSeries* Line() { return qobject_cast<QLineSeries*>(Chart()->series().at(0)); }
     QString AxisTitle(Qt::Orientation orientation) { return Chart()->axes(orientation).at(0)->titleText(); }
     QComboBox* PlotList() { return PlotWindow()->findChild<QComboBox*>(); }
-    std::string Readout()
+    QLabel* ReadoutLabel()
     {
         for (QLabel* label : PlotWindow()->findChildren<QLabel*>())
-            if (label->accessibleName() == "Value under the pointer") return label->text().toStdString();
-        ADD_FAILURE() << "no readout";
-        return {};
+            if (label->accessibleName() == "Value under the pointer") return label;
+        return nullptr;
+    }
+    std::string Readout()
+    {
+        QLabel* label = ReadoutLabel();
+        if (label == nullptr) ADD_FAILURE() << "no readout";
+        return label ? label->text().toStdString() : std::string();
     }
 
     // Opens the main dialog's window menu (Shift+F10) and gives the state of
@@ -340,6 +345,7 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(ChartView());
         EXPECT_EQ(chart->text(QAccessible::Name), "VTAS (Knots) against Altitude (Feet)");
         EXPECT_EQ(chart->text(QAccessible::Description), kVtasDescription);
+        EXPECT_EQ(chart->role(), QAccessible::Chart);
 
         // From the list, Tab three times reaches the plot; its keys then move along
         // the curve, a tenth being 2 of the 25 points.
@@ -365,6 +371,7 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
             const std::size_t before = log.Said(0).size();
             QTest::keyClick(ChartView(), move.key);
             EXPECT_EQ(Readout(), move.said) << move.said;
+            EXPECT_EQ(ReadoutLabel()->accessibleDescription().toStdString(), move.said) << "on the bus too";
             ASSERT_EQ(log.Said(before + 1).size(), before + 1) << "said after " << move.said;
             EXPECT_EQ(log.Said(0).back(), move.said);
             ASSERT_EQ(Marker()->count(), 1);
