@@ -74,7 +74,7 @@ struct ImageSize {
     int height;
 };
 constexpr ImageSize kImageSizes[] = {
-    {"Window size", 0, 0},     {"640 x 480", 640, 480},    {"800 x 600", 800, 600},
+    {"Window size", 0, 0},     {"640 x 480", 640, 480},   {"800 x 600", 800, 600},
     {"1024 x 768", 1024, 768}, {"1280 x 960", 1280, 960}, {"1920 x 1080", 1920, 1080},
 };
 
@@ -104,7 +104,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         static const std::pair<int, CursorMove> kKeys[] = {
-            {Qt::Key_Left, CursorMove::Previous},   {Qt::Key_Right, CursorMove::Next},
+            {Qt::Key_Left, CursorMove::Previous},    {Qt::Key_Right, CursorMove::Next},
             {Qt::Key_PageUp, CursorMove::TenthBack}, {Qt::Key_PageDown, CursorMove::TenthOn},
             {Qt::Key_Home, CursorMove::First},       {Qt::Key_End, CursorMove::Last},
         };
@@ -265,8 +265,8 @@ private:
     QTableWidget* table = nullptr;  // owned by the window
     PlotSeries shown;
     int shownValueId = 0;
-    int cursor = -1;          // the index in shown of the point the keyboard is on; -1 none yet
-    std::string toSay;        // what is said once the keys pause
+    int cursor = -1;    // the index in shown of the point the keyboard is on; -1 none yet
+    std::string toSay;  // what is said once the keys pause
     QTimer sayTimer;
     std::string description;  // what a screen reader is told of the plot
     std::string caption;      // the fixed entry of the sweep
@@ -285,7 +285,8 @@ void QtSweepPlot::Build()
     for (std::size_t i = 0; i < outputs.size(); ++i) list.InsertString(static_cast<int>(i), outputs[i].name);
     list.SetCurSel(0);
     CComboBox& sizes = *dialog->ComboBox(IDC_PLOT_SIZE);
-    for (std::size_t i = 0; i < std::size(kImageSizes); ++i) sizes.InsertString(static_cast<int>(i), kImageSizes[i].name);
+    for (std::size_t i = 0; i < std::size(kImageSizes); ++i)
+        sizes.InsertString(static_cast<int>(i), kImageSizes[i].name);
     sizes.SetCurSel(0);
     dialog->On(IDC_PLOT_OUTPUT, toolkit::Event::Changed, [this] {
         Draw();
@@ -377,8 +378,8 @@ void QtSweepPlot::ShowAsTable()
 void QtSweepPlot::ShowPoint(std::size_t index)
 {
     parts.marker->replace(QList<QPointF>{QPointF(shown.x[index], shown.y[index])});
-    const std::string point =
-        PointText(calculator.LastSweep(), calculator.SweepTable(), shownValueId, shown.rows[index]);
+    const std::string point = PointText(calculator.LastSweep(), calculator.SweepTable(), shownValueId,
+                                        shown.rows[index]);
     dialog->SetText(IDC_PLOT_READOUT, point);
     dialog->Describe(IDC_PLOT_READOUT, point);  // its name is fixed; a reader finds the point here
 }

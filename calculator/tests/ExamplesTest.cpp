@@ -347,9 +347,9 @@ TEST_F(ExamplesTest, ReadmePlotReadoutIsThePointUnderThePointer)
 TEST_F(ExamplesTest, ReadmePlotCursorExampleIsWhatAScreenReaderHears)
 {
     const std::string readme = SourceFile("README.md");
-    const std::vector<std::string> pieces =
-        Find(readme, "For VCAS {} knots swept from {} to {} feet in steps of {}, the VTAS plot opens with \"{}\", "
-                     "and Home, then Page Down twice, says \"{}\".");
+    const std::vector<std::string> pieces = Find(
+        readme, "For VCAS {} knots swept from {} to {} feet in steps of {}, the VTAS plot opens with \"{}\", "
+                "and Home, then Page Down twice, says \"{}\".");
     ASSERT_EQ(pieces.size(), 6u);
     const std::string opening = document_text::Words(pieces[4]);
     const std::string point = document_text::Words(pieces[5]);

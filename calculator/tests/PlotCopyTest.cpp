@@ -355,7 +355,7 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
             Qt::Key key;
             const char* said;
         } moves[] = {
-            {Qt::Key_Right, "Altitude 1000 Feet, VTAS 121.756 Knots"},   // onto the curve: the first point
+            {Qt::Key_Right, "Altitude 1000 Feet, VTAS 121.756 Knots"},  // onto the curve: the first point
             {Qt::Key_Right, "Altitude 2000 Feet, VTAS 123.550 Knots"},
             {Qt::Key_PageDown, "Altitude 4000 Feet, VTAS 127.254 Knots"},
             {Qt::Key_Right, "Altitude 5000 Feet, VTAS 129.167 Knots"},
@@ -389,12 +389,12 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
 
         // Another output starts off the curve again.
         PlotList()->setFocus();
-        QTest::keyClick(PlotList(), Qt::Key_Up);  // "VEQV"... up the list: "Density"
+        QTest::keyClick(PlotList(), Qt::Key_Up);  // "Density"
         ChartView()->setFocus();
         QTest::keyClick(ChartView(), Qt::Key_End);
         EXPECT_EQ(Readout(), "Altitude 25000 Feet, " + PlotList()->currentText().toStdString() + " " +
-                                 TrimBlanks(calculator->SweepTable().Cell(
-                                     24, StoredValues::ColumnOf(IDC_DENSITY))) + " Kg/m3");
+                                 TrimBlanks(calculator->SweepTable().Cell(24, StoredValues::ColumnOf(IDC_DENSITY))) +
+                                 " Kg/m3");
     });
 }
 

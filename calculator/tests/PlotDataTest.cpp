@@ -161,12 +161,12 @@ TEST(PlotCursor, MovesFromPointToPointAndStopsAtTheEnds)
     };
     using enum CursorMove;
     const Case cases[] = {
-        {-1, 25, Next, 0},      {-1, 25, Previous, 0},   {-1, 25, TenthOn, 0},   {-1, 25, Last, 24},
-        {-1, 0, Next, -1},      {-1, 0, Last, -1},       {3, 0, Next, -1},       {30, 25, Previous, 0},
-        {3, 25, Next, 4},       {3, 25, Previous, 2},    {24, 25, Next, 24},     {0, 25, Previous, 0},
-        {3, 25, TenthOn, 5},    {3, 25, TenthBack, 1},   {1, 25, TenthBack, 0},  {23, 25, TenthOn, 24},
-        {3, 9, TenthOn, 4},     {3, 10, TenthOn, 4},     {3, 20, TenthOn, 5},    {3, 1000, TenthOn, 103},
-        {7, 25, First, 0},      {7, 25, Last, 24},       {0, 1, Next, 0},        {0, 1, Last, 0},
+        {-1, 25, Next, 0},   {-1, 25, Previous, 0}, {-1, 25, TenthOn, 0},  {-1, 25, Last, 24},
+        {-1, 0, Next, -1},   {-1, 0, Last, -1},     {3, 0, Next, -1},      {30, 25, Previous, 0},
+        {3, 25, Next, 4},    {3, 25, Previous, 2},  {24, 25, Next, 24},    {0, 25, Previous, 0},
+        {3, 25, TenthOn, 5}, {3, 25, TenthBack, 1}, {1, 25, TenthBack, 0}, {23, 25, TenthOn, 24},
+        {3, 9, TenthOn, 4},  {3, 10, TenthOn, 4},   {3, 20, TenthOn, 5},   {3, 1000, TenthOn, 103},
+        {7, 25, First, 0},   {7, 25, Last, 24},     {0, 1, Next, 0},       {0, 1, Last, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MovedCursor(c.current, c.count, c.move), c.expected)
