@@ -423,9 +423,8 @@ std::string QtSweepPlot::ImageBytes(bool svg, QSize size)
     DrawSeries(image, shown, caption);
     QChartView drawn(image.chart);
     drawn.setRenderHint(QPainter::Antialiasing);
-    drawn.setAttribute(Qt::WA_DontShowOnScreen);
-    drawn.resize(size);
-    drawn.show();  // lays the chart out at its size; never on the screen
+    drawn.resize(size);  // never shown: the chart is laid out at its size here
+    image.chart->resize(size);
     image.chart->layout()->activate();
 
     QBuffer buffer;
