@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <QScatterSeries>
@@ -123,10 +124,37 @@ public:
     explicit AccessibleChart(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
 };
 
+// The readout below the chart: a fixed name, the point in its description,
+// and controlled by the chart, whose cursor sets it. So tied, a screen reader
+// doesn't take it for a stray label of the window, to be read before every
+// notification of the window (as Orca does with labels that have no relation).
+constexpr char kReadoutOf[] = "readoutOf";  // the readout's property: the chart that sets it
+
+class AccessibleReadout : public QAccessibleWidget {
+public:
+    AccessibleReadout(QWidget* readout, QObject* chart)
+        : QAccessibleWidget(readout, QAccessible::StaticText), chart(chart)
+    {}
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Controller) && chart)
+            if (QAccessibleInterface* controller = QAccessible::queryAccessibleInterface(chart))
+                related.append({controller, QAccessible::Controller});
+        return related;
+    }
+
+private:
+    QPointer<QObject> chart;
+};
+
 QAccessibleInterface* ChartAccessibility(const QString& key, QObject* object)
 {
     if (key == QLatin1String("QChartView"))
         if (auto* chart = dynamic_cast<PlotChartView*>(object)) return new AccessibleChart(chart);
+    if (key == QLatin1String("QLabel"))
+        if (auto* chart = object->property(kReadoutOf).value<QObject*>())
+            return new AccessibleReadout(static_cast<QWidget*>(object), chart);
     return nullptr;
 }
 
@@ -307,6 +335,10 @@ void QtSweepPlot::Build()
     view->setRenderHint(QPainter::Antialiasing);
     view->onPointer = [this](QPointF position) { PointAt(position); };
     view->onCursor = [this](CursorMove move) { return MoveCursor(move); };
+    QWidget* readout = toolkit::WidgetOf(*dialog, IDC_PLOT_READOUT);
+    readout->setProperty(kReadoutOf, QVariant::fromValue<QObject*>(view));
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(readout))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));  // built again, tied to the chart
     sayTimer.setSingleShot(true);
     sayTimer.setInterval(kSayPauseMs);
     QObject::connect(&sayTimer, &QTimer::timeout, window, [this] { dialog->Announce(toSay); });

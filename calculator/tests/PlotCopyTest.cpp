@@ -346,6 +346,11 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
         EXPECT_EQ(chart->text(QAccessible::Name), "VTAS (Knots) against Altitude (Feet)");
         EXPECT_EQ(chart->text(QAccessible::Description), kVtasDescription);
         EXPECT_EQ(chart->role(), QAccessible::Chart);
+        // The readout is the chart's, not a stray label of the window.
+        const auto controllers =
+            QAccessible::queryAccessibleInterface(ReadoutLabel())->relations(QAccessible::Controller);
+        ASSERT_EQ(controllers.size(), 1);
+        EXPECT_EQ(controllers[0].first->object(), ChartView());
 
         // From the list, Tab three times reaches the plot; its keys then move along
         // the curve, a tenth being 2 of the 25 points.

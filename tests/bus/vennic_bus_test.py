@@ -170,6 +170,10 @@ def run_checks(r, failures):
     # The keyboard cursor on the curve: each point said as the readout shows it.
     chart = r.find(plot, "chart", "Total Pressure (mBAR) against Altitude (Feet)")
     check("the plot's description on the focus", r.description_of(chart), PLOT_TOTAL)
+    readout = r.find(plot, "label", "Value under the pointer")
+    check("the readout is controlled by the chart",
+          [(rel.getRelationType(), rel.getTarget(0).name) for rel in readout.getRelationSet()],
+          [(r.pyatspi.RELATION_CONTROLLED_BY, "Total Pressure (mBAR) against Altitude (Feet)")])
     r.focus_by_tab(chart)
     for key, said in CURSOR_MOVES:
         r.key(key)
