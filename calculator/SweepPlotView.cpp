@@ -424,6 +424,7 @@ void QtSweepPlot::PointAt(QPointF position)
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < shown.x.size(); ++i)
         if (std::fabs(shown.x[i] - x) < std::fabs(shown.x[nearest] - x)) nearest = i;
+    cursor = static_cast<int>(nearest);  // the keys go on from the point pointed at
     ShowPoint(nearest);
 }
 

@@ -392,6 +392,11 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
         EXPECT_EQ(log.Said(0).size(), before + 1);
         EXPECT_EQ(log.Said(0).back(), "Altitude 4000 Feet, VTAS 127.254 Knots");
 
+        // The keys go on from a point pointed at.
+        PointAt(10000);
+        QTest::keyClick(ChartView(), Qt::Key_Right);
+        EXPECT_EQ(Readout(), "Altitude 11000 Feet, VTAS 141.565 Knots");
+
         // Another output starts off the curve again.
         PlotList()->setFocus();
         QTest::keyClick(PlotList(), Qt::Key_Up);  // "Density"
