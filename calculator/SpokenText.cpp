@@ -62,4 +62,6 @@ std::string CopiedText(int results)
 
 std::string SavedText(int rows, const std::string& path) { return "Saved " + Rows(rows) + " to " + path; }
 
+std::string PlotSavedText(const std::string& path) { return "Saved the plot to " + path; }
+
 }  // namespace vennic

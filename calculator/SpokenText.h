@@ -34,5 +34,7 @@ std::string SweepFinishedText(int rows);
 std::string CopiedText(int results);
 // "Saved 10 rows to " and the path, e.g. "Saved 10 rows to sweep.txt" for a path sweep.txt
 std::string SavedText(int rows, const std::string& path);
+// "Saved the plot to " and the path, e.g. "Saved the plot to plot1.png"
+std::string PlotSavedText(const std::string& path);
 
 }  // namespace vennic

@@ -71,6 +71,24 @@ RESULTS_AVIATION = [
     ("Total Temp", "6.698", "C"),
 ]
 
+# The plot of the sweep of 100 ... 1000 ft at a VTAS of 291.576 knots (150 m/s),
+# as a screen reader hears it.
+PLOT_OPENING = "Static Pressure against Altitude, 10 points, Altitude 100 to 1000 Feet, " \
+               "Static Pressure 977.166 to 1009.594 mBAR"
+PLOT_TOTAL = "Total Pressure against Altitude, 10 points, Altitude 100 to 1000 Feet, " \
+             "Total Pressure 1117.666 to 1153.815 mBAR"
+CURSOR_MOVES = [
+    ("Right", "Altitude 100 Feet, Total Pressure 1153.815 mBAR"),
+    ("Right", "Altitude 200 Feet, Total Pressure 1149.752 mBAR"),
+    ("End", "Altitude 1000 Feet, Total Pressure 1117.666 mBAR"),
+    ("Page_Up", "Altitude 900 Feet, Total Pressure 1121.637 mBAR"),
+    ("Home", "Altitude 100 Feet, Total Pressure 1153.815 mBAR"),
+]
+POINTS_TABLE = (["Altitude (Feet)", "Total Pressure (mBAR)"],
+                [["Altitude %d Feet" % (100 * (i + 1)), "Total Pressure %s mBAR" % p] for i, p in enumerate(
+                    ["1153.815", "1149.752", "1145.701", "1141.662", "1137.634",
+                     "1133.617", "1129.612", "1125.619", "1121.637", "1117.666"])])
+
 
 def run_checks(r, failures):
     def check(what, got, expected):
@@ -188,9 +206,30 @@ def run_checks(r, failures):
     output = r.find(plot, "combo box", "Plotted output")
     check("the plot's Output list: label and entry", (r.label_of(output), r.text_of(output)),
           ("Output", "Static Pressure"))
+    check("the plot's opening description", r.wait_announcement(plot, PLOT_OPENING), PLOT_OPENING)
     r.focus_by_tab(output)
     r.key("Down")
     check("Down on the plot's Output list", r.wait_text(output, "Total Pressure"), "Total Pressure")
+    check("the newly chosen output described", r.wait_announcement(plot, PLOT_TOTAL), PLOT_TOTAL)
+
+    # The keyboard cursor on the curve: each point said as the readout shows it.
+    chart = r.find(plot, "chart", "Total Pressure (mBAR) against Altitude (Feet)")
+    check("the plot's description on the focus", r.description_of(chart), PLOT_TOTAL)
+    readout = r.find(plot, "label", "Value under the pointer")
+    check("the readout is controlled by the chart",
+          [(rel.getRelationType(), rel.getTarget(0).name) for rel in readout.getRelationSet()],
+          [(r.pyatspi.RELATION_CONTROLLED_BY, "Total Pressure (mBAR) against Altitude (Feet)")])
+    r.focus_by_tab(chart)
+    for key, said in CURSOR_MOVES:
+        r.key(key)
+        check("the cursor after %s" % key, r.wait_announcement(plot, said), said)
+        check("the readout after %s" % key, r.description_of(r.find(plot, "label", "Value under the pointer")), said)
+
+    # The same points as a table in the plot's place.
+    as_table = r.find(plot, "check box", "Show as table")
+    r.focus_by_tab(as_table)
+    r.key("space")
+    check("the points table, read from outside", r.table_of(r.find(plot, "table", "Plotted points")), POINTS_TABLE)
 
 
 if __name__ == "__main__":
