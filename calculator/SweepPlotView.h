@@ -17,10 +17,10 @@ class VennicDlg;
 
 // Controls of the plot window.
 inline constexpr int IDD_SWEEP_PLOT = 134;
-inline constexpr int IDC_PLOT_OUTPUT = 1101;   // list of the thirteen outputs
-inline constexpr int IDC_PLOT_AREA = 1102;     // where the chart lies
-inline constexpr int IDC_PLOT_READOUT = 1103;  // the point under the pointer
-inline constexpr int IDC_PLOT_SAVE = 1104;     // "Save Image..."
+inline constexpr int IDC_PLOT_OUTPUT = 1101;    // list of the thirteen outputs
+inline constexpr int IDC_PLOT_AREA = 1102;      // where the chart lies
+inline constexpr int IDC_PLOT_READOUT = 1103;   // the point under the pointer
+inline constexpr int IDC_PLOT_SAVE = 1104;      // "Save Image..."
 inline constexpr int IDC_PLOT_AS_TABLE = 1105;  // "Show as table": the points table in the plot's place
 inline constexpr int IDC_PLOT_SIZE = 1106;      // size of the saved image
 
