@@ -728,7 +728,7 @@ void NonStandardDayDlg::SpeedKindChanged()
 {
     const EntryKind* kind = DaySpeedKindAt(dialog->ComboBox(IDC_DAY_SPEED_KIND)->GetCurSel());
     if (kind == nullptr) return;
-    const bool mach = kind->classCode == kDimensionlessClass;
+    const bool mach = unit::IsPureNumber(kind->baseUnitId);
     dialog->EnableControl(IDC_DAY_SPEED_UNITS, !mach);
     if (!hasDay) return;
     const double value = results.*kind->dayField;
