@@ -7,7 +7,7 @@ namespace unit {
 namespace {
 
 // One slug per cubic foot is 14.5939029372 kg / 0.028316846592 m^3.
-constexpr double kKgPerCubicMetrePerSlugPerCubicFoot = 515.3788184;
+constexpr double kSlugFt3 = 515.3788184;  // kg/m^3
 
 constexpr Unit kUnits[] = {
     // clang-format off
@@ -40,9 +40,9 @@ constexpr Unit kUnits[] = {
     {kKelvin,     Quantity::Temperature, "K",  1.0,                      1.0,         1.0,  273.15},
 
     // Densities, base the kilogram per cubic metre.
-    // id                       quantity           name         kg/m3 per unit                        units per kg/m3                             step factor
-    {kKilogramsPerCubicMetre,   Quantity::Density, "Kg/m3",     1.0,                                  1.0,                                        1.0},
-    {kSlugsPerCubicFoot,        Quantity::Density, "Slugs/ft3", kKgPerCubicMetrePerSlugPerCubicFoot,  1.0 / kKgPerCubicMetrePerSlugPerCubicFoot,  1.0},
+    // id                      quantity           name         kg/m3 per unit  units per kg/m3  step factor
+    {kKilogramsPerCubicMetre,  Quantity::Density, "Kg/m3",     1.0,            1.0,             1.0},
+    {kSlugsPerCubicFoot,       Quantity::Density, "Slugs/ft3", kSlugFt3,       1.0 / kSlugFt3,  1.0},
 
     // Pressures, base the pascal; "Pa" and "N/m2" are one unit under two names.
     // id                    quantity            name       pascals per unit      units per pascal          step factor

@@ -46,7 +46,8 @@ const std::vector<ExpectedKind> kAltitudeRows = {
     {"Altitude", Quantity::Length, unit::kMeters, 1, -1000, 15000, nullptr, std::nullopt, nullptr, 3000,
      [](CAtmosphere&, double metres) { return metres; }},
     {"Density", Quantity::Density, unit::kKilogramsPerCubicMetre, 0.001, 0.088, 1.347, &AtmosphereData::rho,
-     std::nullopt, nullptr, 0.9091, [](CAtmosphere& m, double rho) { return SearchAltitudeForDensity(m, rho).altitude; }},
+     std::nullopt, nullptr, 0.9091,
+     [](CAtmosphere& m, double rho) { return SearchAltitudeForDensity(m, rho).altitude; }},
     {"Pressure", Quantity::Pressure, unit::kPascals, 10, 5474, 113929, &AtmosphereData::ps, std::nullopt, nullptr,
      70108.5, [](CAtmosphere& m, double ps) { return AltitudeForPressure(m, ps); }},
     // clang-format on

@@ -2,6 +2,7 @@
 // family's table and by each quantity object.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -107,6 +108,30 @@ TEST(UnitQuantity, ANewUnitIsAQuantityByItsRecordWhateverItsIdentifier)
     EXPECT_EQ(furlongs.QuantityOf(40), Quantity::Length);
     EXPECT_EQ(furlongs.Convert(unit::kMeters, 1.0, 40), 201.168);
     EXPECT_EQ(furlongs.StepFactor(40), 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// The records' conversion is the one the classes have always made, to the
+// bit: a unit without an offset adds nothing (a negative zero stays one), and
+// the Fahrenheit and kelvin scales keep their formulas.
+TEST(UnitRecords, ConvertToTheBitAsTheFormulas)
+{
+    Length length;
+    Temperature temperature;
+    EXPECT_TRUE(std::signbit(length.Convert(unit::kFeet, -0.0, unit::kMeters)));
+    EXPECT_TRUE(std::signbit(temperature.Convert(unit::kCelsius, -0.0, unit::kCelsius)));
+    EXPECT_TRUE(std::signbit(temperature.Convert(unit::kCelsius, -0.0, 99)));
+    for (double x : {-56.5, -0.1, 0.0, 15.0, 59.0, 288.15, 1e-300, 1e300}) {
+        EXPECT_EQ(temperature.Convert(unit::kFahrenheit, x, unit::kCelsius), x * 1.8 + 32.0) << x;
+        EXPECT_EQ(temperature.Convert(unit::kCelsius, x, unit::kFahrenheit), (x - 32.0) * 0.5555555555555556) << x;
+        EXPECT_EQ(temperature.Convert(unit::kKelvin, x, unit::kCelsius), x + 273.15) << x;
+        EXPECT_EQ(temperature.Convert(unit::kCelsius, x, unit::kKelvin), x - 273.15) << x;
+        EXPECT_EQ(temperature.Convert(unit::kFahrenheit, x, unit::kKelvin), (x - 273.15) * 1.8 + 32.0) << x;
+        EXPECT_EQ(length.Convert(unit::kYards, x, unit::kMiles), x * 1609.0 * 1.09361) << x;
+    }
 }
 
 }  // namespace
