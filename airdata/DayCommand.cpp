@@ -87,8 +87,7 @@ std::span<const EntrySpec> DayEntrySpecs()
             {"Rel Humidity", Scale::Percent, kHumidity},
         };
         for (const vennic::EntryKind* kind : DayAirspeedKinds()) {
-            const bool mach = kind->classCode == vennic::kDimensionlessClass;
-            s.push_back({kind->name, mach ? Scale::PureNumber : Scale::Speed, kAirspeed});
+            s.push_back({kind->name, ScaleOfUnit(kind->baseUnitId), kAirspeed});
         }
         return s;
     }();

@@ -1,6 +1,7 @@
 // Altitude of a standard-atmosphere density or static pressure. The dialog's
 // relations work on a standard atmosphere of their own, so the one on
 // display keeps its last evaluation.
+#include "atmosphere/Atmosphere/AtmosphericConstants.h"
 #include "calculator/InverseRelations.h"
 #include "calculator/VennicDlg.h"
 
@@ -12,7 +13,6 @@ namespace vennic {
 
 namespace {
 
-constexpr double kSeaLevelDensity = 1.225;     // kg/m^3
 constexpr double kRelativeTolerance = 0.0001;  // of the target density
 constexpr double kGain = 500.0;                // m of altitude per kg/m^3 of density error
 constexpr int kPassBound = 50000;

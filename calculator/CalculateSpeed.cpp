@@ -2,6 +2,7 @@
 // quantities. The dialog's relations work on a standard atmosphere of their
 // own, so the one on display keeps its last evaluation. -1 marks an input the
 // relation can't take.
+#include "atmosphere/Atmosphere/AtmosphericConstants.h"
 #include "calculator/EntryKinds.h"
 #include "calculator/InverseRelations.h"
 #include "calculator/Vennic_Defines.h"
@@ -17,8 +18,9 @@ namespace vennic {
 
 namespace {
 
-// 1 / 1.225 (m^3/kg): the density ratio's reference density.
-constexpr double kInverseReferenceDensity = 0.8163265306122448;
+// 1 / rho0 (m^3/kg), rho0 the density ratio's reference density, the
+// standard's at sea level.
+constexpr double kInverseReferenceDensity = 1.0 / kSeaLevelDensity;
 
 // A first argument that is negative or not a number, or an altitude outside
 // the calculator's range, has no true airspeed.

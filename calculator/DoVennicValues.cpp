@@ -5,6 +5,7 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 #include "toolkit/api/NumberText.h"
+#include "units/UnitTable.h"
 
 #include <cctype>
 #include <optional>
@@ -111,7 +112,7 @@ void VennicDlg::OnEnter()
     // A pure number (a Mach number) has no unit; its row's unit list keeps
     // the previous kind's, inactive.
     const auto unitOf = [](const EntryRow& row) {
-        return row.kind->classCode == kDimensionlessClass ? std::string() : row.unitText;
+        return unit::IsPureNumber(row.kind->baseUnitId) ? std::string() : row.unitText;
     };
     dialog->Announce(EnteredText(altitudeRow.kindText, altitudeRow.entry, unitOf(altitudeRow), speedRow.kindText,
                                  speedRow.entry, unitOf(speedRow)));

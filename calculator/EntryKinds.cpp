@@ -70,12 +70,12 @@ MasterValue FromImpactPressureEntry(CAtmosphere& model, double impactPressure, d
 // 20000 m; they bound only the spin buttons.
 const EntryKind kAltitudeKinds[] = {
     // clang-format off
-    {"Altitude", MakeDimension<Length>, unit::kMeters, 1, kMinimumAltitude, kMaximumAltitude, FromAltitude, 0, 0,
-     FromAltitudeEntry, nullptr, std::nullopt, nullptr},
-    {"Density", MakeDimension<Density>, unit::kKilogramsPerCubicMetre, 0.001, 0.088, 1.347, FromDensity, 4, 1.225,
-     FromDensityEntry, &AtmosphereData::rho, std::nullopt, nullptr},
-    {"Pressure", MakeDimension<Pressure>, unit::kPascals, 10, 5474, 113929, FromPressure, 2, 101325,
-     FromPressureEntry, &AtmosphereData::ps, std::nullopt, nullptr},
+    {"Altitude", MakeDimension<Length>, unit::kMeters, 1, kMinimumAltitude, kMaximumAltitude,
+     FromAltitudeEntry, nullptr, nullptr, std::nullopt, nullptr},
+    {"Density", MakeDimension<Density>, unit::kKilogramsPerCubicMetre, 0.001, 0.088, 1.347,
+     FromDensityEntry, nullptr, &AtmosphereData::rho, std::nullopt, nullptr},
+    {"Pressure", MakeDimension<Pressure>, unit::kPascals, 10, 5474, 113929,
+     FromPressureEntry, nullptr, &AtmosphereData::ps, std::nullopt, nullptr},
     // clang-format on
 };
 
@@ -83,18 +83,18 @@ const EntryKind kAltitudeKinds[] = {
 // Mach number has no unit: its entry is used as it stands.
 const EntryKind kSpeedKinds[] = {
     // clang-format off
-    {"VTAS", MakeDimension<Speed>, unit::kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed, FromTas, 1, 0,
-     FromTasEntry, nullptr, AirspeedKind::Tas, &DayResults::tas},
-    {"VCAS", MakeDimension<Speed>, unit::kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed, FromCas, 1, 0,
-     FromCasEntry, &AtmosphereData::vcas, AirspeedKind::Cas, &DayResults::cas},
-    {"VEQV", MakeDimension<Speed>, unit::kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed, FromEas, 1, 0,
-     FromEasEntry, &AtmosphereData::veqv, AirspeedKind::Eas, &DayResults::eas},
-    {"MACH", MakeDimension<NonDimensional>, unit::kPureNumber, 0.01, 0, 5, FromMach, kDimensionlessClass, 0,
-     FromMachEntry, &AtmosphereData::mach, AirspeedKind::Mach, &DayResults::mach},
-    {"P Total", MakeDimension<Pressure>, unit::kPascals, 1, 0, 3308613, FromTotalPressure, 2, 0,
-     FromTotalPressureEntry, &AtmosphereData::pt, std::nullopt, nullptr},
-    {"Q", MakeDimension<Pressure>, unit::kPascals, 1, 0, 3207288, FromImpactPressure, 2, 0,
-     FromImpactPressureEntry, &AtmosphereData::qc, std::nullopt, nullptr},
+    {"VTAS", MakeDimension<Speed>, unit::kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed,
+     FromTasEntry, nullptr, nullptr, AirspeedKind::Tas, &DayResults::tas},
+    {"VCAS", MakeDimension<Speed>, unit::kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed,
+     FromCasEntry, TasForCasMany, &AtmosphereData::vcas, AirspeedKind::Cas, &DayResults::cas},
+    {"VEQV", MakeDimension<Speed>, unit::kMetresPerSecond, 1, kMinimumSpeed, kMaximumSpeed,
+     FromEasEntry, nullptr, &AtmosphereData::veqv, AirspeedKind::Eas, &DayResults::eas},
+    {"MACH", MakeDimension<NonDimensional>, unit::kPureNumber, 0.01, 0, 5,
+     FromMachEntry, nullptr, &AtmosphereData::mach, AirspeedKind::Mach, &DayResults::mach},
+    {"P Total", MakeDimension<Pressure>, unit::kPascals, 1, 0, 3308613,
+     FromTotalPressureEntry, TasForTotalPressureMany, &AtmosphereData::pt, std::nullopt, nullptr},
+    {"Q", MakeDimension<Pressure>, unit::kPascals, 1, 0, 3207288,
+     FromImpactPressureEntry, TasForImpactPressureMany, &AtmosphereData::qc, std::nullopt, nullptr},
     // clang-format on
 };
 
@@ -117,15 +117,12 @@ bool MasterRefused(const MasterValue& master, double lowest, double highest)
 std::span<const EntryKind> AltitudeKinds() { return kAltitudeKinds; }
 std::span<const EntryKind> SpeedKinds() { return kSpeedKinds; }
 
-const EntryKind& DescriptionOf(const QuantitySlot& kind, bool speedSide)
-{
-    const std::span<const EntryKind> kinds = speedSide ? SpeedKinds() : AltitudeKinds();
-    return kinds[static_cast<std::size_t>(kind.conversion)];
-}
+const EntryKind& DescriptionOf(const QuantitySlot& kind) { return *kind.description; }
 
 double EntryInBaseUnit(const EntryKind& kind, Dimension& units, int unitId, double entry)
 {
-    return kind.classCode == kDimensionlessClass ? entry : units.Convert(kind.baseUnitId, entry, unitId);
+    // A pure number's quantity gives the entry back as it stands.
+    return units.Convert(kind.baseUnitId, entry, unitId);
 }
 
 void BuildKind(QuantitySlot& kind, const EntryKind& description)
@@ -133,11 +130,9 @@ void BuildKind(QuantitySlot& kind, const EntryKind& description)
     kind.step = description.step;
     kind.minimum = description.minimum;
     kind.maximum = description.maximum;
-    kind.referenceValue = description.referenceValue;
-    kind.classCode = description.classCode;
     kind.name = description.name;
     kind.dimension = description.makeDimension();
-    kind.conversion = description.conversion;
+    kind.description = &description;
     kind.baseUnitId = description.baseUnitId;
     kind.unitIndex = 0;
 }

@@ -38,19 +38,22 @@ bool MasterRefused(const MasterValue& master, double lowest, double highest);
 struct EntryKind {
     const char* name;  // text of the kind list
     std::unique_ptr<Dimension> (*makeDimension)();
-    int baseUnitId;  // unit of the limits and of the conversions
+    int baseUnitId;  // unit of the limits and of the conversions; its record says the quantity
     double step;     // nominal spin increment, base unit
     double minimum;  // spin limits, base unit
     double maximum;
-    int conversion;  // AltitudeConversion or SpeedConversion: also the kind's list position
-    int classCode;
-    double referenceValue;  // sea-level value, base unit; informative only
     // The master value of an entry given in baseUnitId, by the relations of
     // the standard atmosphere model (CAtmosphere(0); a pressure entry writes
     // the model's state, never its result record): the altitude (m), or the
     // true airspeed (m/s) at masterAltitude (m), which an altitude-related
     // kind doesn't read.
     MasterValue (*toMaster)(CAtmosphere& model, double value, double masterAltitude);
+    // The same conversion for many entries at once, each at its own master
+    // altitude (m), bit for bit as toMaster one by one, where the kind has one
+    // (its relation iterates or takes powers, and always gives a value: -1
+    // where it has none); nullptr: one by one.
+    void (*toMasterMany)(const CAtmosphere& model, std::span<const double> entries,
+                         std::span<const double> masterAltitudes, std::span<double> masters);
     // What the entry shows after an evaluation, in baseUnitId; nullptr: the
     // master value itself.
     double AtmosphereData::*shown;
@@ -61,19 +64,20 @@ struct EntryKind {
 };
 
 // In the order of the kind lists: "Altitude", "Density", "Pressure"; "VTAS",
-// "VCAS", "VEQV", "MACH", "P Total", "Q".
+// "VCAS", "VEQV", "MACH", "P Total", "Q". A kind's list position is its
+// row's place here, and nothing else.
 std::span<const EntryKind> AltitudeKinds();
 std::span<const EntryKind> SpeedKinds();
 
 // The description of an entry kind built from it.
-const EntryKind& DescriptionOf(const QuantitySlot& kind, bool speedSide);
+const EntryKind& DescriptionOf(const QuantitySlot& kind);
 
 // An entry given in unitId (a unit of the kind's list), in the kind's base
 // unit by units, an object of the kind's quantity; a pure number (a Mach
 // number) as it stands.
 double EntryInBaseUnit(const EntryKind& kind, Dimension& units, int unitId, double entry);
 
-// Sets an entry kind's slot from its description.
+// Sets an entry kind's slot from its description, which it refers to from then on.
 void BuildKind(QuantitySlot& kind, const EntryKind& description);
 
 }  // namespace vennic

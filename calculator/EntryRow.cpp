@@ -9,7 +9,7 @@
 #include "calculator/SliderScale.h"
 #include "calculator/VennicDlg.h"
 #include "toolkit/api/NumberText.h"
-#include "units/UnitIds.h"
+#include "units/UnitTable.h"
 #include "utilities/TextFunctions/TextFunctions.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ void VennicDlg::KindChanged(EntryRow& row)
     if (position < 0 || position >= static_cast<int>(row.kinds.size())) return;
     QuantitySlot& kind = row.kinds[static_cast<std::size_t>(position)];
     row.kind = &kind;
-    if (kind.classCode == kDimensionlessClass) {
+    if (unit::IsPureNumber(kind.baseUnitId)) {
         // A pure number has no units: the list keeps the previous kind's
         // units, inactive, and unitId its id, which no conversion of a pure
         // number reads.
@@ -115,13 +115,12 @@ void VennicDlg::TellSliderScale(EntryRow& row)
     const QuantitySlot& sliderKind = row.SliderKind();
     const double lowest = sliderKind.minimum;  // base unit
     const double highest = sliderKind.minimum + row.span;
-    const int firstUnit = row.isSpeed ? unit::kMetresPerSecond : unit::kMeters;
-    const int lastUnit = row.isSpeed ? unit::kMilesPerHour : unit::kNauticalMiles;
-    if (row.unitId >= firstUnit && row.unitId <= lastUnit && sliderKind.dimension) {
+    const int base = sliderKind.baseUnitId;
+    if (sliderKind.dimension && SliderShownIn(*sliderKind.dimension, base, row.unitId)) {
         Dimension& d = *sliderKind.dimension;
-        dialog->SetSliderScale(row.ids.slider, d.Convert(row.unitId, lowest, firstUnit),
-                               d.Convert(row.unitId, highest, firstUnit), row.unitText,
-                               d.Convert(row.unitId, row.master, firstUnit));
+        dialog->SetSliderScale(row.ids.slider, d.Convert(row.unitId, lowest, base),
+                               d.Convert(row.unitId, highest, base), row.unitText,
+                               d.Convert(row.unitId, row.master, base));
     } else {
         dialog->SetSliderScale(row.ids.slider, lowest, highest, row.isSpeed ? "M/s" : "Meters", row.master);
     }

@@ -14,7 +14,7 @@ namespace vennic {
 // standard atmosphere of its own.
 MasterValue VennicDlg::ConvertEntry(const EntryRow& row, double entry)
 {
-    const EntryKind& kind = DescriptionOf(*row.kind, row.isSpeed);
+    const EntryKind& kind = DescriptionOf(*row.kind);
     CAtmosphere model(0);
     return kind.toMaster(model, EntryInBaseUnit(kind, *row.kind->dimension, row.unitId, entry), masterAltitude);
 }
@@ -40,7 +40,7 @@ bool VennicDlg::ConvertSpeedInput()
 // a density, pressure or speed entry shows the evaluated quantity of its kind.
 void VennicDlg::ShowEvaluated(EntryRow& row)
 {
-    const EntryKind& kind = DescriptionOf(*row.kind, row.isSpeed);
+    const EntryKind& kind = DescriptionOf(*row.kind);
     if (results != nullptr && kind.shown != nullptr) {
         ShowEntry(row, results->*kind.shown, kind.baseUnitId);
     } else {

@@ -391,6 +391,12 @@ AirspeedKind NonStandardDayDlg::SpeedKind() const
     return kind != nullptr ? *kind->dayKind : AirspeedKind::Cas;
 }
 
+bool NonStandardDayDlg::SpeedIsPureNumber() const
+{
+    const EntryKind* kind = DaySpeedKindAt(dialog->ComboBox(IDC_DAY_SPEED_KIND)->GetCurSel());
+    return kind != nullptr && unit::IsPureNumber(kind->baseUnitId);
+}
+
 void NonStandardDayDlg::ShowChoices()
 {
     const bool reading = AltitudeGiven() == day::AltitudeGiven::AltimeterReading;
@@ -470,9 +476,7 @@ day::DayEntries NonStandardDayDlg::ReadEntries(const EntryTexts& texts)
         entries.humidity = NumberOf(texts.humidity);
     entries.speedKind = SpeedKind();
     const double speed = NumberOf(texts.speed);
-    entries.speed = entries.speedKind == AirspeedKind::Mach
-                        ? speed
-                        : speedUnits->Convert(unit::kMetresPerSecond, speed, speedUnitId);
+    entries.speed = SpeedIsPureNumber() ? speed : speedUnits->Convert(unit::kMetresPerSecond, speed, speedUnitId);
     return entries;
 }
 
@@ -529,7 +533,7 @@ void NonStandardDayDlg::Compute()
         said.push_back({kRelativeHumidityName, TrimBlanks(texts.humidity), kPercentUnit});
     const EntryKind* speedKind = DaySpeedKindAt(dialog->ComboBox(IDC_DAY_SPEED_KIND)->GetCurSel());
     said.push_back({speedKind != nullptr ? speedKind->name : "", number(texts.speed),
-                    SpeedKind() == AirspeedKind::Mach ? std::string() : shownIn(IDC_DAY_SPEED_UNITS)});
+                    SpeedIsPureNumber() ? std::string() : shownIn(IDC_DAY_SPEED_UNITS)});
     dialog->Announce(DayComputedText(said));
 }
 
@@ -732,7 +736,7 @@ void NonStandardDayDlg::SpeedKindChanged()
 {
     const EntryKind* kind = DaySpeedKindAt(dialog->ComboBox(IDC_DAY_SPEED_KIND)->GetCurSel());
     if (kind == nullptr) return;
-    const bool mach = kind->classCode == kDimensionlessClass;
+    const bool mach = unit::IsPureNumber(kind->baseUnitId);
     dialog->EnableControl(IDC_DAY_SPEED_UNITS, !mach);
     if (!hasDay) return;
     const double value = results.*kind->dayField;
@@ -741,7 +745,7 @@ void NonStandardDayDlg::SpeedKindChanged()
 
 void NonStandardDayDlg::SpeedUnitChanged()
 {
-    if (SpeedKind() != AirspeedKind::Mach) {
+    if (!SpeedIsPureNumber()) {
         ShowInNewUnit(IDC_DAY_SPEED, IDC_DAY_SPEED_UNITS, *speedUnits, speedUnitId, false);
         return;
     }

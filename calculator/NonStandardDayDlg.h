@@ -112,6 +112,8 @@ private:
     day::TemperatureGiven TemperatureGiven() const;
     day::HumidityGiven HumidityGiven() const;
     day::AirspeedKind SpeedKind() const;
+    // Whether the chosen airspeed is a pure number (a Mach number), which has no unit.
+    bool SpeedIsPureNumber() const;
 
     // The texts of the entries.
     struct EntryTexts {

@@ -45,21 +45,6 @@ PairMasters TakePair(CAtmosphere& model, const EntryKind& altitudeKind, double a
 
 namespace {
 
-using ManyConversion = void (*)(const CAtmosphere&, std::span<const double>, std::span<const double>,
-                                std::span<double>);
-
-// The many-points form of a speed-related kind's conversion, where it has
-// one (the ones whose relation iterates or takes powers); nullptr: one by one.
-ManyConversion ManyConversionOf(const EntryKind& speedKind)
-{
-    switch (speedKind.conversion) {
-    case FromCas: return TasForCasMany;
-    case FromTotalPressure: return TasForTotalPressureMany;
-    case FromImpactPressure: return TasForImpactPressureMany;
-    default: return nullptr;
-    }
-}
-
 // Rows converted together, a block at a time, without allocating.
 constexpr std::size_t kBlock = 256;
 
@@ -69,7 +54,7 @@ void TakePairs(CAtmosphere& model, const EntryKind& altitudeKind, std::span<cons
                const EntryKind& speedKind, std::span<const double> speeds, std::span<PairMasters> out)
 {
     const std::size_t count = std::min({altitudes.size(), speeds.size(), out.size()});
-    const ManyConversion many = ManyConversionOf(speedKind);
+    const auto many = speedKind.toMasterMany;
     if (many == nullptr) {
         for (std::size_t i = 0; i < count; ++i)
             out[i] = TakePair(model, altitudeKind, altitudes[i], speedKind, speeds[i]);

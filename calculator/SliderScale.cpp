@@ -2,6 +2,8 @@
 
 #include "calculator/Vennic_Defines.h"
 
+#include <optional>
+
 namespace vennic {
 
 double SpinValue(QuantitySlot& kind, int unit, double value, double delta)
@@ -14,6 +16,12 @@ double SpinValue(QuantitySlot& kind, int unit, double value, double delta)
     if (stepped > high) stepped = high;
     if (stepped < low) stepped = low;
     return stepped;
+}
+
+bool SliderShownIn(const Dimension& sliderUnits, int baseUnitId, int unitId)
+{
+    const std::optional<unit::Quantity> measured = sliderUnits.QuantityOf(unitId);
+    return measured && measured == sliderUnits.QuantityOf(baseUnitId);
 }
 
 int SliderPosition(double offset, double span)

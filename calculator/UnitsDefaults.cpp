@@ -4,6 +4,7 @@
 #include "calculator/SpokenText.h"
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
+#include "units/UnitTable.h"
 
 extern const char kUnitsDefaultsRevision[] = "%Z% Vennic QK0002:21 UnitsDefaults $Revision: 1.2 $";
 
@@ -25,7 +26,7 @@ void VennicDlg::ApplyUnitSet(int unitSet)
         row->unitText = row->kind->dimension->DefaultUnitName(unitSet);
         // Every kind remembers the set's unit, except "MACH", which has none.
         for (QuantitySlot& kind : row->kinds) {
-            if (kind.classCode != kDimensionlessClass) kind.unitIndex = kind.dimension->DefaultUnitIndex(unitSet);
+            if (!unit::IsPureNumber(kind.baseUnitId)) kind.unitIndex = kind.dimension->DefaultUnitIndex(unitSet);
         }
     }
 

@@ -98,8 +98,8 @@ void PickFrom(FakeDialog& window, int list, FuzzedDataProvider& data)
 void EnterAndCompare(FakeDialog& window, const VennicDlg& calculator)
 {
     static CAtmosphere model(0);
-    EntryUnit altitude(DescriptionOf(calculator.AltitudeKind(), false), calculator.AltitudeUnitId());
-    EntryUnit speed(DescriptionOf(calculator.SpeedKind(), true), calculator.SpeedUnitId());
+    EntryUnit altitude(DescriptionOf(calculator.AltitudeKind()), calculator.AltitudeUnitId());
+    EntryUnit speed(DescriptionOf(calculator.SpeedKind()), calculator.SpeedUnitId());
     const PairOutcome outcome = EnterPair(model, altitude, window.texts[IDC_ALTITUDE_ENTRY], speed,
                                           window.texts[IDC_SPEED_ENTRY]);
     const std::size_t messages = window.messages.size();

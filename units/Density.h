@@ -1,5 +1,5 @@
 #pragma once
-// Densities; base unit the kilogram per cubic metre (identifiers 19-20).
+// Densities; base unit the kilogram per cubic metre.
 
 #include "units/Dimension.h"
 

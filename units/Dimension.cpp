@@ -117,12 +117,20 @@ void Dimension::FillComboBox(CComboBox& box, std::string& firstName, int& firstU
     firstName = currentUnit.name;
 }
 
-void Dimension::AddUnits(std::span<const FactorUnit> table)
+void Dimension::AddUnits(std::span<const unit::Unit> records)
 {
-    for (const FactorUnit& unit : table) {
-        AddUnit(unit.name, unit.unitId);
+    for (const unit::Unit& unit : records) {
+        AddUnit(unit.name, unit.id);
     }
-    unitCount = static_cast<int>(table.size());
+    table = records;
+    unitCount = static_cast<int>(records.size());
+}
+
+std::optional<unit::Quantity> Dimension::QuantityOf(int unitId) const
+{
+    const unit::Unit* found = Record(unitId);
+    if (found == nullptr) return std::nullopt;
+    return found->quantity;
 }
 
 void Dimension::SetDefaultUnits(int englishId, int siId, int aviationId)
@@ -139,28 +147,29 @@ int Dimension::IndexOf(int unitId) const
     return found == units.end() ? 0 : static_cast<int>(found - units.begin());
 }
 
-const FactorUnit* Dimension::FindUnit(std::span<const FactorUnit> table, int unitId)
+double Dimension::ToBase(double value, int fromUnit) const
 {
-    // The first match: units that share an identifier share their factors.
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [unitId](const FactorUnit& unit) { return unit.unitId == unitId; });
-    return found == table.end() ? nullptr : &*found;
+    // value - 0 is value itself, signed zeros included.
+    const unit::Unit* source = Record(fromUnit);
+    return source == nullptr ? value : (value - source->zero) * source->toBase;
 }
 
-double Dimension::ConvertByFactors(std::span<const FactorUnit> table, int toUnit, double value, int fromUnit)
+double Dimension::FromBase(const unit::Unit& target, double base)
 {
-    const FactorUnit* target = FindUnit(table, toUnit);
-    if (target == nullptr) {
-        return value;
-    }
-    const FactorUnit* source = FindUnit(table, fromUnit);
-    const double base = source == nullptr ? value : value * source->toBase;
-    return base * target->fromBase;
+    // Only a non-zero reading is added: base * fromBase + 0 would turn -0 into 0.
+    const double scaled = base * target.fromBase;
+    return target.zero == 0.0 ? scaled : scaled + target.zero;
 }
 
-double Dimension::StepFactorOf(std::span<const FactorUnit> table, int unit)
+double Dimension::ConvertByFactors(int toUnit, double value, int fromUnit) const
 {
-    const FactorUnit* found = FindUnit(table, unit);
+    const unit::Unit* target = Record(toUnit);
+    return target == nullptr ? value : FromBase(*target, ToBase(value, fromUnit));
+}
+
+double Dimension::StepFactorOf(int unit) const
+{
+    const unit::Unit* found = Record(unit);
     return found == nullptr ? 1.0 : found->stepFactor;
 }
 

@@ -6,14 +6,16 @@
 // drop-down list with its unit names.
 //
 // Unit identifiers (unit::Id, units/UnitIds.h) are global across the family,
-// so one identifier names one unit everywhere: 0-7 lengths, 8-12 speeds,
-// 16-18 temperatures, 19-20 densities, 21-28 pressures, 38 the pure number.
-// Functions named ...Index take or give a position in the unit list; all the
-// others take and give identifiers.
+// so one identifier names one unit everywhere; each unit's record
+// (units/UnitTable.h) says which quantity it measures. Functions named
+// ...Index take or give a position in the unit list; all the others take and
+// give identifiers.
 
 #include "units/UnitIds.h"
+#include "units/UnitTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,16 +32,6 @@ struct UnitEntry {
 
     std::int32_t unitId = 0;
     char name[kNameCapacity] = {};
-};
-
-// A unit of a quantity whose conversions are plain factors through its base
-// unit, as the quantities' unit tables list them.
-struct FactorUnit {
-    const char* name;
-    int unitId;
-    double toBase;    // base units per unit
-    double fromBase;  // units per base unit; not always the exact inverse of toBase
-    double stepFactor;
 };
 
 // The default unit sets. Any other number is treated as the SI set.
@@ -75,6 +67,9 @@ public:
     const char* CurrentUnitName() const;
     // How many units a list offers (the first ones of the class's table).
     int UnitCount() const { return unitCount; }
+    // The quantity that unitId measures, as its record among this object's
+    // units says; nothing for an identifier that isn't one of them.
+    std::optional<unit::Quantity> QuantityOf(int unitId) const;
 
     // Inserts the names of the first unitCount units at positions 0, 1, ...
     // without emptying the box or selecting an entry, then makes the first
@@ -82,30 +77,37 @@ public:
     void FillComboBox(CComboBox& box, std::string& firstName, int& firstUnitId);
 
 protected:
-    // Adds every unit of the table in order and offers all of them in lists.
-    void AddUnits(std::span<const FactorUnit> table);
+    // Adds every unit of the table in order and offers all of them in lists;
+    // the table's records are those of this object's units from then on.
+    void AddUnits(std::span<const unit::Unit> table);
     // The default unit of each set, by identifier; each set's index is the
     // list position of the first unit with that identifier.
     void SetDefaultUnits(int englishId, int siId, int aviationId);
 
-    // The two-step conversion through the base unit: a source outside the
-    // table is taken as already in the base unit, a target outside it gives
-    // value back unchanged.
-    static double ConvertByFactors(std::span<const FactorUnit> table, int toUnit, double value, int fromUnit);
+    // The two-step conversion through the base unit by the units' records: a
+    // source outside the table is taken as already in the base unit, a target
+    // outside it gives value back unchanged.
+    double ConvertByFactors(int toUnit, double value, int fromUnit) const;
+    // value, given in fromUnit, in the base unit (unchanged for a unit
+    // outside the table), and a base value in the record's unit.
+    double ToBase(double value, int fromUnit) const;
+    static double FromBase(const unit::Unit& target, double base);
+    // The record of unitId among the table's; nullptr for none.
+    const unit::Unit* Record(int unitId) const { return unit::FindUnit(table, unitId); }
     // The unit's step factor; 1 (the step unchanged) for a unit outside the table.
-    static double StepFactorOf(std::span<const FactorUnit> table, int unit);
+    double StepFactorOf(int unit) const;
 
-    std::vector<UnitEntry> units;  // in the order added, which is also the order in lists
-    int unitCount = 0;             // how many of the units a list offers; set by each class
-    UnitEntry currentUnit;         // a copy of the unit most recently added or looked up
-    int englishIndex = 0;          // default unit of each set, as an index into units
+    std::vector<UnitEntry> units;       // in the order added, which is also the order in lists
+    std::span<const unit::Unit> table;  // the records of the units added by AddUnits
+    int unitCount = 0;                  // how many of the units a list offers; set by each class
+    UnitEntry currentUnit;              // a copy of the unit most recently added or looked up
+    int englishIndex = 0;               // default unit of each set, as an index into units
     int siIndex = 0;
     int aviationIndex = 0;
 
 private:
     void SelectUnit(int index);
     int IndexOf(int unitId) const;
-    static const FactorUnit* FindUnit(std::span<const FactorUnit> table, int unitId);
 };
 
 // A difference of two values (a temperature deviation) from one unit to

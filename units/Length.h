@@ -1,5 +1,5 @@
 #pragma once
-// Lengths and altitudes; base unit the metre (identifiers 0-7).
+// Lengths and altitudes; base unit the metre.
 
 #include "units/Dimension.h"
 

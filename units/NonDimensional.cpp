@@ -4,9 +4,9 @@ extern const char kNonDimensionalRevision[] = "%Z% Dimension QK2021:011 NonDimen
 
 NonDimensional::NonDimensional()
 {
-    AddUnit("", unit::kPureNumber);
+    AddUnits(unit::UnitsOf(unit::Quantity::PureNumber));
     // A list filled from a pure number stays empty; FillComboBox still hands
-    // back the empty name and identifier 38.
+    // back the empty name and the pure number's identifier.
     unitCount = 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Pure numbers such as the Mach number: one unit without a name (identifier 38).
+// Pure numbers such as the Mach number: one "unit" without a name (unit::kPureNumber).
 
 #include "units/Dimension.h"
 

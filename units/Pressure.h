@@ -1,5 +1,5 @@
 #pragma once
-// Pressures; base unit the pascal (identifiers 21-28).
+// Pressures; base unit the pascal ("Pa" and "N/m2" are one unit).
 
 #include "units/Dimension.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Speeds; base unit the metre per second (identifiers 8-12).
+// Speeds; base unit the metre per second.
 
 #include "units/Dimension.h"
 

@@ -2,20 +2,9 @@
 
 extern const char kTemperatureRevision[] = "%Z% Dimension QK2021:007 Temperature $Revision: 1.1 $";
 
-namespace {
-
-using unit::kCelsius;
-using unit::kFahrenheit;
-using unit::kKelvin;
-
-}  // namespace
-
 Temperature::Temperature()
 {
-    AddUnit("C", kCelsius);
-    AddUnit("F", kFahrenheit);
-    AddUnit("K", kKelvin);
-    unitCount = 3;
+    AddUnits(unit::UnitsOf(unit::Quantity::Temperature));
     // Every default set shows degrees Celsius, which the three default indices of 0 already name.
 }
 
@@ -23,20 +12,9 @@ Temperature::Temperature()
 // degrees Celsius; a target outside it gets the value in degrees Celsius.
 double Temperature::Convert(int toUnit, double value, int fromUnit)
 {
-    double celsius = value;
-    if (fromUnit == kFahrenheit) {
-        celsius = (value - 32.0) * 0.5555555555555556;
-    } else if (fromUnit == kKelvin) {
-        celsius = value - 273.15;
-    }
-
-    if (toUnit == kFahrenheit) {
-        return celsius * 1.8 + 32.0;
-    }
-    if (toUnit == kKelvin) {
-        return celsius + 273.15;
-    }
-    return celsius;
+    const double celsius = ToBase(value, fromUnit);
+    const unit::Unit* target = Record(toUnit);
+    return target == nullptr ? celsius : FromBase(*target, celsius);
 }
 
 double Temperature::StepFactor(int /*unit*/) { return 1.0; }

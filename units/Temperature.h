@@ -1,5 +1,5 @@
 #pragma once
-// Temperatures; base unit the degree Celsius (identifiers 16-18).
+// Temperatures; base unit the degree Celsius.
 
 #include "units/Dimension.h"
 

@@ -3,7 +3,9 @@
 // across the family, so one identifier names one unit everywhere: in the
 // quantities' unit tables, in the calculator's slots and in saved state.
 // Identifiers are not list positions: each quantity lists its units in an
-// order of its own (feet before inches, knots fourth among the speeds).
+// order of its own (feet before inches, knots fourth among the speeds). Nor
+// do their values tell a unit's quantity: its record does (units/UnitTable.h),
+// so a new unit takes any free identifier.
 //
 // A plain enumeration based on int: the conversion interface takes and gives
 // identifiers as int.

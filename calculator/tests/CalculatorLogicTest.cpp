@@ -781,6 +781,22 @@ INSTANTIATE_TEST_SUITE_P(Entries, SpokenTest,
                              ),
                          [](const ::testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.name); });
 
+// A Mach number has no unit: the speed slider stays in the unit the row
+// keeps from the speed before. A pressure isn't a length: the altitude
+// slider speaks in metres.
+TEST_F(CalculatorTest, SlidersKeepAnEarlierUnitOfTheirQuantityOnly)
+{
+    Enter(kAltitude, kFeet, "10000", kVcas, kKnots, "150");
+    fake->Pick(IDC_SPEED_KIND, kMach);
+    fake->Pick(IDC_ALTITUDE_KIND, kPressure);
+    const FakeDialog::SliderScale& speed = fake->sliderScales[IDC_SPEED_SLIDER];
+    EXPECT_EQ(speed.unit, "Knots");
+    EXPECT_NEAR(speed.atMaximum, 1360.688, 1e-6);
+    const FakeDialog::SliderScale& altitude = fake->sliderScales[IDC_ALTITUDE_SLIDER];
+    EXPECT_EQ(altitude.unit, "Meters");
+    EXPECT_EQ(altitude.atMaximum, 15000);
+}
+
 // A default-unit button is announced, and the sliders are told in the new units.
 TEST_F(CalculatorTest, UnitSetButtonsAreAnnouncedAndRescaleTheSliders)
 {
