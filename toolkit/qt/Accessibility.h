@@ -13,6 +13,7 @@
 // those of Qt's own.
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace toolkit {
 
@@ -28,6 +29,17 @@ private:
     QString shown_;  // the entry a screen reader was last told of
 };
 
+// An entry field of a toolkit dialog: a QLineEdit that accessibility knows.
+// Its line is its whole text wherever the caret stands: Qt 6.4 gives the
+// line at the last character one character short, and Orca 43 reads an
+// entry's line there (the caret at the end), "6000" for 60000.
+class Entry : public QLineEdit {
+public:
+    Entry(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+    // Screen pixels of the character at offset, on the line as shown.
+    QRect CharacterRect(int offset) const;
+};
+
 // Has a screen reader say text, without moving the focus or showing anything:
 // a notification of the window (an empty widget that Qt reports with the
 // notification role) appears with text as its name, which Orca speaks
@@ -36,12 +48,16 @@ private:
 // events (its "deluge"), so the caller leaves time after many changes.
 void AnnounceIn(QWidget* window, const QString& text, int delayMs);
 
+// Describes entry by the entry that list shows while list is active (a unit
+// list beside its value), and keeps the description current.
+void DescribeByList(QComboBox& list, QWidget& entry);
+
 // A slider's spoken value: what positions minimum() ... maximum() stand for,
 // atMinimum ... atMaximum in unit, and exactly value at position; its
 // accessible description is the unit.
 void SetSpokenScale(Slider& slider, const SliderScale& scale);
 
-// Installs the interfaces for ListBox, Slider and notification widgets once; call with the application
+// Installs the interfaces for ListBox, Entry, Slider and notification widgets once; call with the application
 // object built.
 void InstallAccessibleLists();
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWidget>
@@ -94,6 +95,8 @@ void BuildKeys(std::vector<Control>& controls, QWidget* window)
             if (!w->isEnabled()) return;
             if (own == Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
             w->setFocus(Qt::ShortcutFocusReason);
+            // An entry's text is selected, also when it had the focus already.
+            if (auto* entry = qobject_cast<QLineEdit*>(w)) entry->selectAll();
             if (auto* radio = qobject_cast<QRadioButton*>(w)) radio->click();
         });
     }

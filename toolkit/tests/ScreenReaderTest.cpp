@@ -89,6 +89,7 @@ TEST_F(ScreenReaderTest, AListGivesItsEntryAsASelectedText)
     ASSERT_NE(list, nullptr);
     QAccessibleTextInterface* text = list->textInterface();
     ASSERT_NE(text, nullptr);
+    Widget(21)->setFocus();
     for (int i : {1, 2, 0}) {
         dialog->ComboBox(21)->SetCurSel(i);
         const QString entry = Widget(21)->currentText();
@@ -103,6 +104,15 @@ TEST_F(ScreenReaderTest, AListGivesItsEntryAsASelectedText)
         const QRect first = text->characterRect(0);
         EXPECT_TRUE(QRect(Widget(21)->mapToGlobal(QPoint(0, 0)), Widget(21)->size()).contains(first.center()));
     }
+    // Without the focus its entry is its text but not selected, so that a
+    // screen reader gathering the selected texts around an entry finds none.
+    Widget<QLineEdit>(24)->setFocus();
+    EXPECT_EQ(text->text(0, text->characterCount()), "Altitude");
+    EXPECT_EQ(text->selectionCount(), 0);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
+    Widget(21)->setFocus();
     dialog->ComboBox(21)->SetCurSel(-1);
     EXPECT_EQ(text->characterCount(), 0);
     EXPECT_EQ(text->selectionCount(), 0);
