@@ -168,8 +168,11 @@ TEST_F(ScreenReaderTest, AnEntrysLineIsItsWholeTextAtEveryOffset)
 {
     auto* edit = Widget<QLineEdit>(24);
     edit->setText("60000");
+    edit->setFocus(Qt::TabFocusReason);  // as Tab leaves it: all selected, the caret at the end
     QAccessibleTextInterface* text = Of(24)->textInterface();
     ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->cursorPosition(), 5);
+    EXPECT_EQ(text->text(4, 5), "0");
     for (int offset : {0, 2, 4, 5, -2}) {
         int start = -1, end = -1;
         EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), "60000") << offset;
