@@ -304,6 +304,22 @@ TEST_F(ScreenReaderTest, KeysOfTheirOwnReachControlsOutOfTheTabOrder)
     EXPECT_FALSE(Widget<QRadioButton>(27)->isChecked());
 }
 
+// The key of the chosen radio button, pressed again there, changes nothing
+// that a screen reader would hear of: it is told that the choice stands.
+TEST_F(ScreenReaderTest, TheKeyOfTheChosenRadioButtonWithTheFocusIsAnswered)
+{
+    driver::AnnouncementLog log;
+    Widget(21)->setFocus();
+    QTest::keyClick(Widget(21), Qt::Key_S, Qt::AltModifier);  // the focus moves: heard as such
+    ASSERT_EQ(QApplication::focusWidget(), Widget<QRadioButton>(27));
+    QTest::keyClick(Widget<QRadioButton>(27), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(Widget<QRadioButton>(27)->isChecked());
+    EXPECT_EQ(log.Said(1), std::vector<std::string>{"Second, already chosen"});
+    // Another button's key moves the focus and the choice: nothing more is said.
+    QTest::keyClick(Widget<QRadioButton>(27), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(log.Said(2, 1200), std::vector<std::string>{"Second, already chosen"});
+}
+
 TEST_F(ScreenReaderTest, AButtonInactiveWhileItsActionRunsKeepsTheFocus)
 {
     QWidget* start = Widget<QPushButton>(IdOk);
