@@ -251,6 +251,23 @@ TEST(ScreenReaderListTest, AnEntryIsDescribedByTheUnitListBesideIt)
     EXPECT_EQ(description(34), "");  // a row of its own
 }
 
+// An entry written with the text it shows is not written anew (a screen
+// reader would read it again), and keeps the selection the user left.
+TEST_F(ScreenReaderTest, AnEntryGivenTheTextItShowsIsLeftAsItIs)
+{
+    auto* edit = Widget<QLineEdit>(24);
+    edit->setText("150");
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(edit->selectedText(), "150");
+    dialog->SetText(24, "150");
+    EXPECT_EQ(edit->selectedText(), "150");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    dialog->SetText(24, "1500");  // another text is shown from its start
+    EXPECT_EQ(edit->text(), "1500");
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST_F(ScreenReaderTest, AnAnnouncementIsANotificationShownAfterTheHandlerReturns)
 {
     // (That a screen reader hears it when it appears is tested on the bus.)
