@@ -166,8 +166,8 @@ private:
 };
 
 // Qt's own interface of an entry field, but for its line: an entry has one
-// line, its whole text, at every offset (Qt 6.4 cuts the line at the last
-// character, where Orca asks for it with the caret at the end).
+// line, its whole text, at every offset, which Orca asks for at the caret
+// (at the last character when the caret is at the end).
 class AccessibleEntry : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {

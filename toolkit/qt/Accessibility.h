@@ -30,9 +30,9 @@ private:
 };
 
 // An entry field of a toolkit dialog: a QLineEdit that accessibility knows.
-// Its line is its whole text wherever the caret stands: Qt 6.4 gives the
-// line at the last character one character short, and Orca 43 reads an
-// entry's line there (the caret at the end), "6000" for 60000.
+// Its interface is Qt's own but for its line, which is its whole text
+// wherever the caret stands: through Qt 6.4's own interface Orca 43 reads an
+// entry that Tab reaches one character short ("15 selected" for 150).
 class Entry : public QLineEdit {
 public:
     Entry(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
