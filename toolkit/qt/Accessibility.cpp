@@ -367,6 +367,19 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent)
     });
 }
 
+void Entry::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool selects =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!text().isEmpty() || !selects) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+}
+
 QRect Entry::CharacterRect(int offset) const
 {
     const QString shown = displayText();

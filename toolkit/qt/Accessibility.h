@@ -38,6 +38,13 @@ public:
     Entry(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
     // Screen pixels of the character at offset, on the line as shown.
     QRect CharacterRect(int offset) const;
+
+protected:
+    // An empty entry reached by Tab has nothing to select: Qt's selecting
+    // would only report a caret move before the focus, for which Orca 43
+    // tells what became of the selection of the control left (a list's
+    // entry: "Text unselected.") instead of the entry.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // Has a screen reader say text, without moving the focus or showing anything:
