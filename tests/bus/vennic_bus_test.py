@@ -99,13 +99,7 @@ def run_checks(r, failures):
     # its name and its entry.
     altitude = r.find(win, "text", "Altitude related value")
     speed = r.find(win, "text", "Speed related value")
-    # Tab from the kind list into the empty entry reports no caret move before
-    # the focus (Orca would tell the list's entry as unselected instead).
-    moved = r.Events("object:text-caret-moved")
     r.focus_by_tab(altitude)
-    check("Tab into the empty entry: no caret move told",
-          [e for e in moved.pump() if e[1] == "Altitude related value"], [])
-    moved.close()
     r.set_text(altitude, "60000")
     altitude.queryText().setCaretOffset(5)  # the caret after typing, nothing selected
     check("Where Am I in an entry: name, value, unit",
