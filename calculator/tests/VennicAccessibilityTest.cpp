@@ -107,8 +107,8 @@ TEST_F(VennicAccessibilityTest, ARefusedEntryTakesTheFocusWithItsTextSelected)
         int refused;
     };
     const Case cases[] = {
-        {"60000", "150", IDC_ENTER, IDC_ALTITUDE_ENTRY},   // out of range, from the button
-        {"3000", "9000", IDC_ENTER, IDC_SPEED_ENTRY},      // out of range, the other entry
+        {"60000", "150", IDC_ENTER, IDC_ALTITUDE_ENTRY},       // out of range, from the button
+        {"3000", "9000", IDC_ENTER, IDC_SPEED_ENTRY},          // out of range, the other entry
         {"3000", "abc", IDC_ALTITUDE_ENTRY, IDC_SPEED_ENTRY},  // not a number, Return in the other entry
         {"8,000", "150", IDC_SPEED_ENTRY, IDC_ALTITUDE_ENTRY},
         {"60000", "150", IDC_ALTITUDE_ENTRY, IDC_ALTITUDE_ENTRY},  // Return in the refused entry itself

@@ -370,8 +370,8 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent)
 void Entry::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
-    const bool selects =
-        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason;
     if (!text().isEmpty() || !selects) {
         QLineEdit::focusInEvent(event);
         return;

@@ -100,8 +100,10 @@ void BuildKeys(std::vector<Control>& controls, QWidget* window)
             auto* chosen = qobject_cast<QRadioButton*>(w);
             if (chosen && chosen->hasFocus() && chosen->isChecked()) {
                 const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(chosen);
-                AnnounceIn(window, (spoken ? spoken->text(QAccessible::Name) : chosen->text()) +
-                                       QStringLiteral(", already chosen"), 0);
+                AnnounceIn(window,
+                           (spoken ? spoken->text(QAccessible::Name) : chosen->text()) +
+                               QStringLiteral(", already chosen"),
+                           0);
             }
             if (own == Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
             w->setFocus(Qt::ShortcutFocusReason);

@@ -151,8 +151,8 @@ void BuildNames(std::vector<Control>& controls)
     // so Where Am I in the entry tells its unit.
     for (Control& e : controls) {
         if (e.t.kind != ControlKind::Edit || (e.t.style & Style::ReadOnly)) continue;
-        const bool described =
-            std::any_of(controls.begin(), controls.end(), [&](const Control& o) { return o.describes == e.widget; });
+        const bool described = std::any_of(controls.begin(), controls.end(),
+                                           [&](const Control& o) { return o.describes == e.widget; });
         if (described) continue;
         Control* next = nullptr;
         for (Control& o : controls) {

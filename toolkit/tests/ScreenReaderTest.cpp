@@ -224,7 +224,13 @@ TEST_F(ScreenReaderTest, AnEntryHasItsTextSelectedWhenTheFocusReturnsAfterAMessa
 TEST(ScreenReaderListTest, AnEntryIsDescribedByTheUnitListBesideIt)
 {
     driver::EnsureApplication();
-    const DialogTemplate row{206, "Row", 200, 40, "MS Sans Serif", 8, DialogStyle::None,
+    const DialogTemplate row{206,
+                             "Row",
+                             200,
+                             40,
+                             "MS Sans Serif",
+                             8,
+                             DialogStyle::None,
                              {
                                  // clang-format off
                                  {NoId, ControlKind::Label, "Altitude", Style::None, 4, 8, 30, 10},
