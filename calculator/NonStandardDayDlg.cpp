@@ -494,6 +494,7 @@ void NonStandardDayDlg::Compute()
             message += " A decimal point is expected, not a comma.";
         }
         dialog->MessageBox(message);
+        dialog->SetFocus(EntryOf(outcome.fault));  // the entry to mend, its text selected
         return;
     }
     results = outcome.results;

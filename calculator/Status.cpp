@@ -51,11 +51,23 @@ constexpr char kHelpText[] =
 
 }  // namespace
 
-void VennicDlg::ReportInputError(bool speed) { dialog->MessageBox(std::string(InputError(speed))); }
+void VennicDlg::ReportInputError(bool speed)
+{
+    dialog->MessageBox(std::string(InputError(speed)));
+    FocusRefusedEntry(speed);
+}
 
 void VennicDlg::ReportUnreadInput(bool speed, const std::string& text)
 {
     dialog->MessageBox(std::string(UnreadInputError(speed, text)));
+    FocusRefusedEntry(speed);
+}
+
+void VennicDlg::FocusRefusedEntry(bool speed)
+{
+    // The keys go back to the entry to mend, its text selected (so that a
+    // screen reader reads it whole), wherever the refusal came from.
+    dialog->SetFocus((speed ? speedRow : altitudeRow).ids.entry);
 }
 
 void VennicDlg::ShowHelp()

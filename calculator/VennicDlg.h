@@ -129,6 +129,7 @@ public:
     // An entry's text that is not one number: its input error, which for a
     // text with a comma says that a decimal point is expected.
     void ReportUnreadInput(bool speed, const std::string& text);
+    void FocusRefusedEntry(bool speed);  // Status: the focus on the refused entry, its text selected
     void ShowHelp();
 
     // --- inputs ------------------------------------------------------------

@@ -283,6 +283,13 @@ TEST_F(DayWindowTest, RefusesBadEntriesWithAMessageAndChangesNothing)
             EXPECT_EQ(DayText(refusal.entry), refusal.text);
             DayType(refusal.entry, kept.c_str());
         }
+        // Return in another entry: the keys go to the refused one, its text selected.
+        DayType(IDC_DAY_SPEED, "800");
+        DayWidget(IDC_DAY_ALTITUDE)->setFocus();
+        AnswerMessageBox([&] { DayReturn(IDC_DAY_ALTITUDE); });
+        EXPECT_EQ(DayWindow()->focusWidget(), DayWidget(IDC_DAY_SPEED));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(DayWidget(IDC_DAY_SPEED))->selectedText(), "800");
+        DayType(IDC_DAY_SPEED, "150");
         // An outside air temperature at or below absolute zero.
         QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_OAT_CHOICE)), Qt::LeftButton);
         DayType(IDC_DAY_TEMPERATURE, "-273.15");

@@ -6,6 +6,7 @@
 #include "calculator/tests/VennicWindow.h"
 #include "toolkit/testing/Accessibility.h"
 
+#include <QAbstractSpinBox>
 #include <QMenu>
 
 #include <utility>
@@ -92,6 +93,46 @@ TEST_F(VennicAccessibilityTest, AfterEnterEachOutputIsReadAsItsValueBesideItsLab
         EXPECT_EQ(Of(IDC_SPEED_KIND), (Announced{"combo box", "Speed related kind", "VCAS", "Speed Related", ""}));
         EXPECT_EQ(Of(IDC_SPEED_ENTRY), (Announced{"text", "Speed related value", "150", "", ""}));
         EXPECT_EQ(Of(IDC_ALTITUDE_SLIDER).value, "3000");
+    });
+}
+
+// After a refusal the keys are in the refused entry, its text selected whole
+// (a screen reader reads a selected entry whole), wherever the focus was.
+TEST_F(VennicAccessibilityTest, ARefusedEntryTakesTheFocusWithItsTextSelected)
+{
+    struct Case {
+        const char* altitude;
+        const char* speed;
+        int focusedBefore;  // the control the refusal came from
+        int refused;
+    };
+    const Case cases[] = {
+        {"60000", "150", IDC_ENTER, IDC_ALTITUDE_ENTRY},       // out of range, from the button
+        {"3000", "9000", IDC_ENTER, IDC_SPEED_ENTRY},          // out of range, the other entry
+        {"3000", "abc", IDC_ALTITUDE_ENTRY, IDC_SPEED_ENTRY},  // not a number, Return in the other entry
+        {"8,000", "150", IDC_SPEED_ENTRY, IDC_ALTITUDE_ENTRY},
+        {"60000", "150", IDC_ALTITUDE_ENTRY, IDC_ALTITUDE_ENTRY},  // Return in the refused entry itself
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            Type(IDC_ALTITUDE_ENTRY, c.altitude);
+            Type(IDC_SPEED_ENTRY, c.speed);
+            QWidget* from = toolkit::WidgetOf(calculator->Window(), c.focusedBefore);
+            from->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(from)) edit->deselect();  // the caret after typing
+            const Qt::Key key = c.focusedBefore == IDC_ENTER ? Qt::Key_Space : Qt::Key_Return;
+            AnswerMessageBox([&] { QTest::keyClick(from, key); });
+            auto* refused = Widget<QLineEdit>(c.refused);
+            EXPECT_EQ(window->focusWidget(), refused) << c.altitude << ' ' << c.speed;
+            EXPECT_EQ(refused->selectedText(), refused->text()) << c.altitude << ' ' << c.speed;
+            EXPECT_FALSE(refused->text().isEmpty());
+        }
+        // A spin step refuses a slip in the other entry: the keys go there.
+        Type(IDC_ALTITUDE_ENTRY, "3000");
+        Type(IDC_SPEED_ENTRY, "abc");
+        AnswerMessageBox([&] { Widget<QAbstractSpinBox>(IDC_ALTITUDE_SPIN)->stepUp(); });
+        EXPECT_EQ(window->focusWidget(), Widget<QLineEdit>(IDC_SPEED_ENTRY));
+        EXPECT_EQ(Widget<QLineEdit>(IDC_SPEED_ENTRY)->selectedText(), "abc");
     });
 }
 

@@ -55,6 +55,66 @@ def text_of(obj):
     return t.getText(0, t.characterCount)
 
 
+def selection_of(obj):
+    """The selected text of obj ("" when none), as a screen reader asks for it."""
+    t = obj.queryText()
+    if t.getNSelections() < 1:
+        return ""
+    start, end = t.getSelection(0)
+    return t.getText(start, end)
+
+
+def line_at_caret(obj):
+    """The line a screen reader reads at the caret: Orca asks at the last
+    character when the caret is at the end."""
+    t = obj.queryText()
+    offset = min(t.caretOffset, max(0, t.characterCount - 1))
+    return t.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+
+
+def _neighbour(obj, step):
+    index = obj.getIndexInParent() + step
+    while obj.parent and not (0 <= index < obj.parent.childCount):
+        obj = obj.parent
+        index = obj.getIndexInParent() + step
+    try:
+        other = obj.parent[index] if obj.parent else None
+    except Exception:
+        other = None
+    return None if other == obj else other
+
+
+def where_am_i_text(obj):
+    """The text Orca 43's Where Am I gives for an entry: its selected text
+    joined with the selected texts of the objects before and after it, up to
+    the first one with text and no selection; else its line at the caret."""
+    def has_text(o):
+        try:
+            return o.queryText().characterCount > 0
+        except NotImplementedError:
+            return False
+
+    parts = [selection_of(obj)] if has_text(obj) else [""]
+    for step in (-1, 1):
+        other = _neighbour(obj, step)
+        while other is not None:
+            if has_text(other):
+                chosen = selection_of(other)
+                if not chosen:
+                    break
+                parts.insert(0, chosen) if step < 0 else parts.append(chosen)
+            other = _neighbour(other, step)
+    joined = " ".join(p for p in parts if p)
+    return joined if joined else line_at_caret(obj)
+
+
+def wait_focused(obj):
+    try:
+        return _wait(lambda: obj.getState().contains(pyatspi.STATE_FOCUSED), "focus on %r" % obj.name, 5)
+    except AssertionError:
+        return False
+
+
 def wait_text(obj, expected):
     try:
         return _wait(lambda: text_of(obj) == expected and expected, "text %r" % expected, 3)
@@ -83,7 +143,7 @@ def focus_by_tab(obj, most=40):
 
 
 KEYSYMS = {"Down": 0xFF54, "Up": 0xFF52, "Right": 0xFF53, "Left": 0xFF51, "Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20,
-           "Home": 0xFF50, "End": 0xFF57, "Page_Up": 0xFF55, "Page_Down": 0xFF56}
+           "Home": 0xFF50, "End": 0xFF57, "Page_Up": 0xFF55, "Page_Down": 0xFF56, "Escape": 0xFF1B, "F10": 0xFFC7}
 
 
 MODIFIERS = {"ctrl": 1 << 2, "alt": 1 << 3, "shift": 1 << 0}  # X modifier masks

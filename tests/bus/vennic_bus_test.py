@@ -5,7 +5,9 @@
 
 Starts vennic on a private X display with its own D-Bus session and AT-SPI
 registry (atspi_session.py) and reads it from outside through libatspi, as
-Orca does: each list's name and shown entry before and after a change, each
+Orca does: each list's name and shown entry before and after a change,
+Where Am I's text in an entry and a list, the refused entry's selected text
+after its message box, the window menu's first entry on Shift+F10, each
 result's name, value and unit before and after a unit-set button, the
 announcement of Copy Results, the "Sweep" dialog's default button, its
 entries heard by name as Tab moves on and its notices told only while they
@@ -113,8 +115,47 @@ def run_checks(r, failures):
           [("Altitude related unit", "Feet"), ("Altitude related unit", "Meters")])
     inserted.close()
 
-    r.set_text(r.find(win, "text", "Altitude related value"), "3000")
-    r.set_text(r.find(win, "text", "Speed related value"), "150")
+    # Where Am I in an entry: its name, its value and its unit (the unit
+    # list's entry as its description), no other control's text; in a list,
+    # its name and its entry.
+    altitude = r.find(win, "text", "Altitude related value")
+    speed = r.find(win, "text", "Speed related value")
+    r.focus_by_tab(altitude)
+    r.set_text(altitude, "60000")
+    altitude.queryText().setCaretOffset(5)  # the caret after typing, nothing selected
+    check("Where Am I in an entry: name, value, unit",
+          (altitude.name, r.where_am_i_text(altitude), r.description_of(altitude)),
+          ("Altitude related value", "60000", "Meters"))
+    check("the lists without the focus have no selected text",
+          [b.name for b in r.find_all(win, "combo box") if r.selection_of(b)], [])
+    r.focus_by_tab(units)
+    check("Where Am I in a list: name and entry", (units.name, r.text_of(units), r.selection_of(units)),
+          ("Altitude related unit", "Meters", "Meters"))
+
+    # A refused entry takes the focus with its text selected, so that it is
+    # read whole: from the Enter button, and in the entry itself after the
+    # message box.
+    r.set_text(speed, "150")
+    enter = r.find(win, "push button", "Enter")
+    r.press(enter)
+    box = r.wait_window("Vennic")
+    check("the refusal's message", [o.name for o in r.find_all(box, "label") if o.name],
+          ["Error in reading or createing altiude input"])
+    r.press(r.find(box, "push button", "OK"))
+    check("after the message box the refused entry has the focus, its text selected whole",
+          (r.wait_focused(altitude), r.selection_of(altitude), r.line_at_caret(altitude)), (True, "60000", "60000"))
+
+    # The window menu opened by its key starts on its first entry, which a
+    # screen reader reads.
+    focused = r.Events("object:state-changed:focused")
+    r.key("shift+F10")
+    check("Shift+F10: the window menu's first entry takes the focus",
+          [(e[0], e[1]) for e in focused.pump() if e[2] == 1][:1], [("menu item", "Minimize")])
+    focused.close()
+    r.key("Escape")
+
+    r.set_text(altitude, "3000")
+    r.set_text(speed, "150")
     shown = r.Events("object:state-changed:showing")
     r.press(r.find(win, "push button", "Enter"))
     check("results after Enter: name, value, unit", r.wait_results(win, RESULTS_SI), RESULTS_SI)

@@ -309,6 +309,10 @@ def field_day(r, win, check):
     # entry and list active, nothing to show of dry air.
     r.key("alt+o")
     check("Alt+O chooses the outside air temperature", chosen("Outside air temperature"), (True, True))
+    # Pressed again there, the key is answered: the choice stands.
+    r.key("alt+o")
+    check("Alt+O again on the chosen button is announced",
+          r.wait_announcement(win, "Outside air temperature, already chosen"), "Outside air temperature, already chosen")
     temperature = r.find(win, "text", "Temperature")
     r.set_text(temperature, "30")
     r.key("alt+w")

@@ -70,14 +70,17 @@ public:
     }
 
     // QAccessibleTextInterface: the shown entry, no caret or selection of its own.
-    // The whole entry counts as selected, as in a list whose entry is chosen:
-    // Orca speaks a new text of the list with the focus only when it is.
+    // While the list has the focus its whole entry counts as selected, as in a
+    // list whose entry is chosen: Orca speaks a new text of the list with the
+    // focus only when it is. Without the focus nothing is selected: Orca joins
+    // the selected texts of the controls around the one it reads (Where Am I
+    // in an entry), and the lists' entries would be read as that entry's text.
     void selection(int index, int* start, int* end) const override
     {
         *start = 0;
-        *end = index == 0 ? characterCount() : 0;
+        *end = index == 0 && selectionCount() > 0 ? characterCount() : 0;
     }
-    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    int selectionCount() const override { return box()->hasFocus() && characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -162,6 +165,113 @@ private:
     QString Entry() const { return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText(); }
 };
 
+// Qt's own interface of an entry field, but for its line: an entry has one
+// line, its whole text, at every offset, which Orca asks for at the caret
+// (at the last character when the caret is at the end).
+class AccessibleEntry : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleEntry(Entry* entry) : QAccessibleWidget(entry, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(t);  // Name: the fixed name, else the label's
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (!edit()->isReadOnly()) edit()->setText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (edit()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + edit()->selectionLength();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, std::max(0, end - start)); }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    QRect characterRect(int offset) const override { return edit()->CharacterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        const int n = characterCount();
+        if (offset == -2) offset = cursorPosition();  // the caret, as the bridge asks for it
+        if ((boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
+             boundary == QAccessible::NoBoundary) &&
+            offset >= 0 && offset <= n) {
+            *start = 0;
+            *end = n;
+            return edit()->text();
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    }
+
+    // QAccessibleEditableTextInterface: as Qt's own, the text set anew.
+    void deleteText(int start, int end) override { Replace(start, end, {}); }
+    void insertText(int offset, const QString& text) override { Replace(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { Replace(start, end, text); }
+
+private:
+    Entry* edit() const { return static_cast<Entry*>(widget()); }
+    void Replace(int start, int end, const QString& text)
+    {
+        if (edit()->isReadOnly()) return;
+        edit()->setText(edit()->text().replace(start, std::max(0, end - start), text));
+    }
+};
+
 // The value a slider's position stands for: the one given for it, else on the
 // straight line between the ends.
 double SpokenValue(const Slider& slider)
@@ -232,6 +342,8 @@ QAccessibleInterface* Factory(const QString& key, QObject* object)
 {
     if (key == QLatin1String("QComboBox"))
         if (auto* list = dynamic_cast<ListBox*>(object)) return new AccessibleList(list);
+    if (key == QLatin1String("QLineEdit"))
+        if (auto* entry = dynamic_cast<Entry*>(object)) return new AccessibleEntry(entry);
     if (key == QLatin1String("QSlider"))
         if (auto* slider = dynamic_cast<Slider*>(object)) return new AccessibleSlider(slider);
     if (key == QLatin1String("QWidget"))
@@ -255,6 +367,32 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent)
     });
 }
 
+void Entry::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason;
+    if (!text().isEmpty() || !selects) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+}
+
+QRect Entry::CharacterRect(int offset) const
+{
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    // Placed from the caret, which knows how far the line has scrolled.
+    const QFontMetrics metrics(font());
+    const int caretX = cursorRect().center().x();
+    const int x = caretX + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QRect r(x, cursorRect().y(), metrics.horizontalAdvance(shown.at(offset)), cursorRect().height());
+    return {mapToGlobal(r.topLeft()), r.size()};
+}
+
 void AnnounceIn(QWidget* window, const QString& text, int delayMs)
 {
     if (!window || text.isEmpty()) return;
@@ -263,6 +401,20 @@ void AnnounceIn(QWidget* window, const QString& text, int delayMs)
         if (!notice) notice = dynamic_cast<Notice*>(child);
     if (!notice) notice = new Notice(window);
     notice->Add(text, delayMs);
+}
+
+void DescribeByList(QComboBox& list, QWidget& entry)
+{
+    const auto tell = [&list, &entry] {
+        const QString unit = list.isEnabled() ? list.currentText() : QString();
+        if (entry.accessibleDescription() != unit) entry.setAccessibleDescription(unit);
+    };
+    tell();
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &entry, tell);
+    list.installEventFilter(new EventHook(&list, [tell](QEvent* e) {
+        if (e->type() == QEvent::EnabledChange) tell();
+        return false;
+    }));
 }
 
 void SetSpokenScale(Slider& slider, const SliderScale& scale)

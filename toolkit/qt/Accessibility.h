@@ -13,6 +13,7 @@
 // those of Qt's own.
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace toolkit {
 
@@ -28,6 +29,24 @@ private:
     QString shown_;  // the entry a screen reader was last told of
 };
 
+// An entry field of a toolkit dialog: a QLineEdit that accessibility knows.
+// Its interface is Qt's own but for its line, which is its whole text
+// wherever the caret stands: through Qt 6.4's own interface Orca 43 reads an
+// entry that Tab reaches one character short ("15 selected" for 150).
+class Entry : public QLineEdit {
+public:
+    Entry(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+    // Screen pixels of the character at offset, on the line as shown.
+    QRect CharacterRect(int offset) const;
+
+protected:
+    // An empty entry reached by Tab has nothing to select: Qt's selecting
+    // would only report a caret move before the focus, for which Orca 43
+    // tells what became of the selection of the control left (a list's
+    // entry: "Text unselected.") instead of the entry.
+    void focusInEvent(QFocusEvent* event) override;
+};
+
 // Has a screen reader say text, without moving the focus or showing anything:
 // a notification of the window (an empty widget that Qt reports with the
 // notification role) appears with text as its name, which Orca speaks
@@ -36,12 +55,16 @@ private:
 // events (its "deluge"), so the caller leaves time after many changes.
 void AnnounceIn(QWidget* window, const QString& text, int delayMs);
 
+// Describes entry by the entry that list shows while list is active (a unit
+// list beside its value), and keeps the description current.
+void DescribeByList(QComboBox& list, QWidget& entry);
+
 // A slider's spoken value: what positions minimum() ... maximum() stand for,
 // atMinimum ... atMaximum in unit, and exactly value at position; its
 // accessible description is the unit.
 void SetSpokenScale(Slider& slider, const SliderScale& scale);
 
-// Installs the interfaces for ListBox, Slider and notification widgets once; call with the application
+// Installs the interfaces for ListBox, Entry, Slider and notification widgets once; call with the application
 // object built.
 void InstallAccessibleLists();
 

@@ -37,8 +37,9 @@ struct Control {
     // or where the program's view code has put the label since), and the one
     // the label was last given for its text.
     QRect base = {}, fitted = {};
-    // Value texts: the entry whose unit (or other note) they show, right of
-    // it on its row; that entry is described to assistive technology by them.
+    // Value texts and drop-down lists: the entry whose unit (or other note)
+    // they show, right of it on its row; that entry is described to assistive
+    // technology by them.
     QWidget* describes = nullptr;
 };
 

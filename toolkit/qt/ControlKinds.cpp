@@ -48,7 +48,7 @@ QWidget* MakePicture(ControlHost& host, Control&, std::size_t)
 
 QWidget* MakeEdit(ControlHost& host, Control& c, std::size_t)
 {
-    auto* edit = new QLineEdit(ToQt(c.t.text), host.HostWindow());
+    auto* edit = new Entry(ToQt(c.t.text), host.HostWindow());
     edit->setReadOnly(c.t.style & Style::ReadOnly);
     const int id = c.t.id;
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, id] { host.Dispatch({id, Event::Changed, 0}); });

@@ -29,8 +29,12 @@ void QtDialog::Apply(Control& c)
     if (c.textDirty) {
         const QString text = ToQt(c.text);
         if (auto* edit = qobject_cast<QLineEdit*>(c.widget)) {
-            edit->setText(text);
-            edit->setCursorPosition(0);
+            // An entry given the text it shows is left as it is: written anew,
+            // a screen reader would read it again as inserted text.
+            if (edit->text() != text) {
+                edit->setText(text);
+                edit->setCursorPosition(0);
+            }
         } else if (auto* label = qobject_cast<QLabel*>(c.widget)) {
             label->setText(text);
             if (c.t.kind == ControlKind::Label) FitLabel(c);

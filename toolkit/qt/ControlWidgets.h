@@ -26,7 +26,7 @@ class DialogWindow : public QDialog {
 public:
     using QDialog::QDialog;
     std::function<void()> onCancelRequest;
-    std::function<void(QPoint)> onMenu;
+    std::function<void(QPoint, bool byKeyboard)> onMenu;
 
     void reject() override
     {
@@ -36,7 +36,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        if (onMenu) onMenu(event->globalPos());
+        if (onMenu) onMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
     }
 };
 

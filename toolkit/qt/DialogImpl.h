@@ -131,7 +131,9 @@ private:
     void Build();
     void DefaultAction(const Notification& n);
     void CancelRequest();
-    void ShowMenu(QPoint global);
+    // Opened by a key, the menu starts on its first entry, which a screen
+    // reader then reads (a menu with no entry chosen is not heard).
+    void ShowMenu(QPoint global, bool byKeyboard);
     void ChooseMenuEntry(int commandId);
     void Touch(Control& c);
     void Apply(Control& c);

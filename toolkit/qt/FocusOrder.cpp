@@ -1,11 +1,14 @@
 #include "toolkit/qt/FocusOrder.h"
 
+#include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/Control.h"
 #include "toolkit/qt/ControlWidgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWidget>
@@ -90,10 +93,22 @@ void BuildKeys(std::vector<Control>& controls, QWidget* window)
             }));
         }
         auto* shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, w, [w, own] {
+        QObject::connect(shortcut, &QShortcut::activated, w, [w, own, window] {
             if (!w->isEnabled()) return;
+            // The key of the chosen radio button with the focus changes nothing
+            // that a screen reader would tell: it is told that it is chosen.
+            auto* chosen = qobject_cast<QRadioButton*>(w);
+            if (chosen && chosen->hasFocus() && chosen->isChecked()) {
+                const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(chosen);
+                AnnounceIn(window,
+                           (spoken ? spoken->text(QAccessible::Name) : chosen->text()) +
+                               QStringLiteral(", already chosen"),
+                           0);
+            }
             if (own == Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
             w->setFocus(Qt::ShortcutFocusReason);
+            // An entry's text is selected, also when it had the focus already.
+            if (auto* entry = qobject_cast<QLineEdit*>(w)) entry->selectAll();
             if (auto* radio = qobject_cast<QRadioButton*>(w)) radio->click();
         });
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -82,8 +83,12 @@ void QtDialog::MessageBox(const std::string& text, MessageKind kind)
                     QCoreApplication::applicationName(), ToQt(text), QMessageBox::Ok, window_);
     box.exec();
     // The window the message was about takes the keys again, with its focus
-    // where it was, also where no window manager hands them back.
-    if (window_ && window_->isVisible()) window_->activateWindow();
+    // where it was, also where no window manager hands them back. An entry
+    // that takes the focus back has its text selected, as Tab leaves it, so a
+    // screen reader reads it whole.
+    if (!window_ || !window_->isVisible()) return;
+    if (auto* entry = qobject_cast<QLineEdit*>(window_->focusWidget())) entry->selectAll();
+    window_->activateWindow();
 }
 
 std::optional<SaveFileChoice> QtDialog::ChooseSaveFile(const SaveFileRequest& request)

@@ -1,8 +1,11 @@
 #include "toolkit/qt/Naming.h"
 
+#include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/Control.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -141,6 +144,25 @@ void BuildNames(std::vector<Control>& controls)
         if (!entry) continue;
         v.describes = entry->widget;
         entry->widget->setAccessibleDescription(static_cast<QLabel*>(v.widget)->text());
+    }
+
+    // Else the drop-down list right of an entry on its row (its unit list,
+    // a spin button between them aside) describes it by the entry it shows,
+    // so Where Am I in the entry tells its unit.
+    for (Control& e : controls) {
+        if (e.t.kind != ControlKind::Edit || (e.t.style & Style::ReadOnly)) continue;
+        const bool described = std::any_of(controls.begin(), controls.end(),
+                                           [&](const Control& o) { return o.describes == e.widget; });
+        if (described) continue;
+        Control* next = nullptr;
+        for (Control& o : controls) {
+            if (&o == &e || o.t.kind == ControlKind::SpinButton || !SameRow(o.t, e.t) || o.t.x < e.t.x + e.t.w - 1)
+                continue;
+            if (!next || o.t.x < next->t.x) next = &o;
+        }
+        if (!next || !next->list || (next->t.style & Style::Editable)) continue;
+        next->describes = e.widget;
+        DescribeByList(*next->list->Widget(), *e.widget);
     }
 }
 

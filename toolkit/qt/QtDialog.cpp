@@ -14,6 +14,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -62,7 +65,7 @@ void QtDialog::Build()
     window_->setWindowTitle(ToQt(t_.caption));
     window_->setFont(TemplateFont(t_));
     window_->onCancelRequest = [this] { CancelRequest(); };
-    window_->onMenu = [this](QPoint global) { ShowMenu(global); };
+    window_->onMenu = [this](QPoint global, bool byKeyboard) { ShowMenu(global, byKeyboard); };
 
     const BaseUnits base = BaseUnitsOf(window_->font());
     const PixelRect size = ToPixels(base, 0, 0, t_.width, t_.height);
@@ -87,7 +90,7 @@ void QtDialog::Build()
             auto* shortcut = new QShortcut(key, window_);
             QObject::connect(shortcut, &QShortcut::activated, window_, [this] {
                 QWidget* at = window_->focusWidget() ? window_->focusWidget() : window_.data();
-                ShowMenu(at->mapToGlobal(QPoint(0, at->height())));
+                ShowMenu(at->mapToGlobal(QPoint(0, at->height())), true);
             });
         }
     }
@@ -157,7 +160,7 @@ void QtDialog::CancelRequest()
     Dispatch({IdCancel, Event::Clicked, 0});
 }
 
-void QtDialog::ShowMenu(QPoint global)
+void QtDialog::ShowMenu(QPoint global, bool byKeyboard)
 {
     if (!(t_.style & DialogStyle::SystemMenu) || depth_ > 0) return;
     QMenu menu(window_);
@@ -180,7 +183,16 @@ void QtDialog::ShowMenu(QPoint global)
         }
         QObject::connect(action, &QAction::triggered, window_, [this, id = commandId] { ChooseMenuEntry(id); });
     }
-    if (!menu.isEmpty()) menu.exec(global);
+    if (menu.isEmpty()) return;
+    if (byKeyboard) {
+        const QList<QAction*> entries = menu.actions();
+        const auto first = std::find_if(entries.begin(), entries.end(),
+                                        [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); });
+        // Once shown: Qt chooses no entry of a menu as it opens.
+        if (first != entries.end())
+            QTimer::singleShot(0, &menu, [&menu, action = *first] { menu.setActiveAction(action); });
+    }
+    menu.exec(global);
 }
 
 void QtDialog::ChooseMenuEntry(int commandId)

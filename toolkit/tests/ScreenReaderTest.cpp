@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -90,6 +91,7 @@ TEST_F(ScreenReaderTest, AListGivesItsEntryAsASelectedText)
     ASSERT_NE(list, nullptr);
     QAccessibleTextInterface* text = list->textInterface();
     ASSERT_NE(text, nullptr);
+    Widget(21)->setFocus();
     for (int i : {1, 2, 0}) {
         dialog->ComboBox(21)->SetCurSel(i);
         const QString entry = Widget(21)->currentText();
@@ -104,6 +106,15 @@ TEST_F(ScreenReaderTest, AListGivesItsEntryAsASelectedText)
         const QRect first = text->characterRect(0);
         EXPECT_TRUE(QRect(Widget(21)->mapToGlobal(QPoint(0, 0)), Widget(21)->size()).contains(first.center()));
     }
+    // Without the focus its entry is its text but not selected, so that a
+    // screen reader gathering the selected texts around an entry finds none.
+    Widget<QLineEdit>(24)->setFocus();
+    EXPECT_EQ(text->text(0, text->characterCount()), "Altitude");
+    EXPECT_EQ(text->selectionCount(), 0);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
+    Widget(21)->setFocus();
     dialog->ComboBox(21)->SetCurSel(-1);
     EXPECT_EQ(text->characterCount(), 0);
     EXPECT_EQ(text->selectionCount(), 0);
@@ -168,6 +179,118 @@ TEST_F(ScreenReaderTest, ALabelNotHeardReadsAsABlankWhileItKeepsShowingItsText)
     EXPECT_EQ(Of(25)->text(QAccessible::Name), "Sweep Steps Exceeded ");
 }
 
+// Orca reads an entry's line at its last character when the caret is at the
+// end; the line is the whole text wherever it is asked for.
+TEST_F(ScreenReaderTest, AnEntrysLineIsItsWholeTextAtEveryOffset)
+{
+    auto* edit = Widget<QLineEdit>(24);
+    edit->setText("60000");
+    edit->setFocus(Qt::TabFocusReason);  // as Tab leaves it: all selected, the caret at the end
+    QAccessibleTextInterface* text = Of(24)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->cursorPosition(), 5);
+    EXPECT_EQ(text->text(4, 5), "0");
+    for (int offset : {0, 2, 4, 5, -2}) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), "60000") << offset;
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 5)) << offset;
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), "0");
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 2));
+    // Its selection, caret and editing are the line edit's.
+    edit->setSelection(1, 3);
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 4));
+    text->removeSelection(0);
+    EXPECT_FALSE(edit->hasSelectedText());
+    Of(24)->editableTextInterface()->replaceText(0, 5, "abc");
+    EXPECT_EQ(edit->text(), "abc");
+    EXPECT_EQ(Of(24)->text(QAccessible::Value), "abc");
+    EXPECT_EQ(Of(24)->text(QAccessible::Name), "Start");
+    EXPECT_TRUE(Of(24)->state().editable);
+    EXPECT_TRUE(QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(text->characterRect(1).center()));
+}
+
+TEST_F(ScreenReaderTest, AnEntryHasItsTextSelectedWhenTheFocusReturnsAfterAMessageBox)
+{
+    auto* edit = Widget<QLineEdit>(24);
+    edit->setText("60000");
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->end(false);  // the caret after typing, nothing selected
+    auto answered = driver::WhenModal([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+    });
+    dialog->MessageBox("Error in reading or createing altiude input");
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(window->focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), "60000");
+    // A push button with the focus takes it back as it was.
+    Widget<QPushButton>(IdOk)->setFocus();
+    answered = driver::WhenModal([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+    });
+    dialog->MessageBox("Refused");
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(window->focusWidget(), Widget<QPushButton>(IdOk));
+}
+
+// An entry with its unit list right of it on its row (a spin button between
+// them) is described by the unit the list shows while the list is active.
+TEST(ScreenReaderListTest, AnEntryIsDescribedByTheUnitListBesideIt)
+{
+    driver::EnsureApplication();
+    const DialogTemplate row{206,
+                             "Row",
+                             200,
+                             40,
+                             "MS Sans Serif",
+                             8,
+                             DialogStyle::None,
+                             {
+                                 // clang-format off
+                                 {NoId, ControlKind::Label, "Altitude", Style::None, 4, 8, 30, 10},
+                                 {31, ControlKind::Edit, "", Style::None, 36, 8, 40, 12},
+                                 {32, ControlKind::SpinButton, "", Style::None, 76, 8, 8, 12},
+                                 {33, ControlKind::ComboBox, "", Style::None, 88, 8, 50, 60, "Altitude unit"},
+                                 {34, ControlKind::Edit, "", Style::None, 36, 24, 40, 12},
+                                 // clang-format on
+                             }};
+    std::unique_ptr<Dialog> dialog = CreateDialog(row);
+    CComboBox* units = dialog->ComboBox(33);
+    for (const char* unit : {"Meters", "Feet"}) units->InsertString(-1, unit);
+    units->SetCurSel(0);
+    const auto description = [&](int id) {
+        return QAccessible::queryAccessibleInterface(WidgetOf(*dialog, id))->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(31), "Meters");
+    units->SetCurSel(1);
+    EXPECT_EQ(description(31), "Feet");
+    dialog->EnableControl(33, false);  // a list left inactive tells no unit
+    EXPECT_EQ(description(31), "");
+    dialog->EnableControl(33, true);
+    EXPECT_EQ(description(31), "Feet");
+    EXPECT_EQ(description(34), "");  // a row of its own
+}
+
+// An entry written with the text it shows is not written anew (a screen
+// reader would read it again), and keeps the selection the user left.
+TEST_F(ScreenReaderTest, AnEntryGivenTheTextItShowsIsLeftAsItIs)
+{
+    auto* edit = Widget<QLineEdit>(24);
+    edit->setText("150");
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(edit->selectedText(), "150");
+    dialog->SetText(24, "150");
+    EXPECT_EQ(edit->selectedText(), "150");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    dialog->SetText(24, "1500");  // another text is shown from its start
+    EXPECT_EQ(edit->text(), "1500");
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST_F(ScreenReaderTest, AnAnnouncementIsANotificationShownAfterTheHandlerReturns)
 {
     // (That a screen reader hears it when it appears is tested on the bus.)
@@ -219,6 +342,22 @@ TEST_F(ScreenReaderTest, KeysOfTheirOwnReachControlsOutOfTheTabOrder)
     dialog->EnableControl(27, false);
     QTest::keyClick(Widget(21), Qt::Key_S, Qt::AltModifier);
     EXPECT_FALSE(Widget<QRadioButton>(27)->isChecked());
+}
+
+// The key of the chosen radio button, pressed again there, changes nothing
+// that a screen reader would hear of: it is told that the choice stands.
+TEST_F(ScreenReaderTest, TheKeyOfTheChosenRadioButtonWithTheFocusIsAnswered)
+{
+    driver::AnnouncementLog log;
+    Widget(21)->setFocus();
+    QTest::keyClick(Widget(21), Qt::Key_S, Qt::AltModifier);  // the focus moves: heard as such
+    ASSERT_EQ(QApplication::focusWidget(), Widget<QRadioButton>(27));
+    QTest::keyClick(Widget<QRadioButton>(27), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(Widget<QRadioButton>(27)->isChecked());
+    EXPECT_EQ(log.Said(1), std::vector<std::string>{"Second, already chosen"});
+    // Another button's key moves the focus and the choice: nothing more is said.
+    QTest::keyClick(Widget<QRadioButton>(27), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(log.Said(2, 1200), std::vector<std::string>{"Second, already chosen"});
 }
 
 TEST_F(ScreenReaderTest, AButtonInactiveWhileItsActionRunsKeepsTheFocus)

@@ -359,8 +359,11 @@ TEST_F(ServicesTest, WindowMenuEntriesOpenFromTheContextMenuAndTheKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
     QStringList entries;
+    QAction* activeByMouse = nullptr;
     auto byMouse = driver::WhenPopup([&](QMenu* menu) {
         for (QAction* a : menu->actions()) entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QTest::qWait(50);
+        activeByMouse = menu->activeAction();
         driver::TriggerMenuEntry(menu, "About Vennic...");
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
@@ -368,10 +371,20 @@ TEST_F(ServicesTest, WindowMenuEntriesOpenFromTheContextMenuAndTheKeyboard)
     EXPECT_TRUE(*byMouse);
     EXPECT_EQ(entries, QStringList({"&Close", "-", "&About Vennic..."}));
 
+    EXPECT_EQ(activeByMouse, nullptr);  // a click chooses no entry
+
+    // Opened by a key, the menu starts on its first entry, as a screen reader
+    // needs to say anything of it.
     WidgetOf(*dialog, 1002)->setFocus();
-    auto byKey = driver::WhenPopup([](QMenu* menu) { driver::TriggerMenuEntry(menu, "About Vennic..."); });
+    QString activeByKey;
+    auto byKey = driver::WhenPopup([&](QMenu* menu) {
+        QTest::qWait(50);
+        activeByKey = menu->activeAction() ? menu->activeAction()->text() : QString();
+        driver::TriggerMenuEntry(menu, "About Vennic...");
+    });
     QTest::keyClick(WidgetOf(*dialog, 1002), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(*byKey);
+    EXPECT_EQ(activeByKey, "&Close");
     EXPECT_EQ(commands, (std::vector<int>{16, 16}));
 
     auto closed = driver::WhenPopup([](QMenu* menu) { driver::TriggerMenuEntry(menu, "Close"); });
