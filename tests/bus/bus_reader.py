@@ -82,7 +82,8 @@ def focus_by_tab(obj, most=40):
     raise AssertionError("Tab never reached %r" % obj.name)
 
 
-KEYSYMS = {"Down": 0xFF54, "Up": 0xFF52, "Right": 0xFF53, "Left": 0xFF51, "Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20}
+KEYSYMS = {"Down": 0xFF54, "Up": 0xFF52, "Right": 0xFF53, "Left": 0xFF51, "Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20,
+           "Escape": 0xFF1B}
 
 
 MODIFIERS = {"ctrl": 1 << 2, "alt": 1 << 3, "shift": 1 << 0}  # X modifier masks

@@ -7,7 +7,8 @@ Starts vennic on a private X display with its own D-Bus session and AT-SPI
 registry (atspi_session.py) and reads it from outside through libatspi, as
 Orca does: each list's name and shown entry before and after a change, each
 result's name, value and unit before and after a unit-set button, the
-"Sweep" dialog's default button. Exits 77 (skipped) when a package is missing.
+"Sweep" dialog's default button, the plot's list, the help's list of the
+window menu's entries. Exits 77 (skipped) when a package is missing.
 """
 import os
 import sys
@@ -146,6 +147,18 @@ def run_checks(r, failures):
     r.focus_by_tab(output)
     r.key("Down")
     check("Down on the plot's Output list", r.wait_text(output, "Total Pressure"), "Total Pressure")
+    r.key("Escape")
+
+    # The help lists the window menu's entries with their keys near its top.
+    r.press(r.find(win, "push button", "Help"))
+    alert = r.wait_window("Vennic")
+    help_text = "\n".join(l.name for l in r.find_all(alert, "label") if l.name)
+    check("the help lists the window menu's entries with their keys",
+          [line for line in help_text.split("\n") if line.startswith("  ")],
+          ["  Plot Sweep... (Ctrl+G): the plot of the last sweep",
+           "  Non-Standard Day... (Ctrl+D): the day you fly, in a window of its own",
+           "  Copy Results (Ctrl+C): the thirteen results on the clipboard"])
+    r.key("Return")
 
 
 if __name__ == "__main__":
