@@ -514,12 +514,11 @@ std::string FaultMessage(DayFault fault, const EntryUnit& unit)
                ", not above the outside air temperature.";
     case DayFault::Temperature:
         if (OneOf(unit.name, {"K", "C"})) break;
-        return "The outside air temperature must be a number above " + BoundText(unit.fromDay(0.0)) + " " +
-               unit.name + ".";
+        return "The outside air temperature must be a number above " + BoundText(unit.fromDay(0.0)) + " " + unit.name +
+               ".";
     case DayFault::IndicatedTemperature:
         if (OneOf(unit.name, {"K", "C"})) break;
-        return "The indicated temperature must be a number above " + BoundText(unit.fromDay(0.0)) + " " +
-               unit.name +
+        return "The indicated temperature must be a number above " + BoundText(unit.fromDay(0.0)) + " " + unit.name +
                " that gives an outside air temperature within 100 K (180 F) of the standard temperature at the "
                "pressure altitude.";
     case DayFault::HumidTemperature:

@@ -209,7 +209,7 @@ TEST_F(DayWindowTest, RefusalsGiveTheRangeInTheEntrysUnit)
         }
         for (const auto& [taken, metres] : {std::pair{"49212.59", "14999.997"}, std::pair{"-3280.83", "-999.997"}}) {
             DayType(IDC_DAY_ALTITUDE, taken);
-            DayReturn(IDC_DAY_ALTITUDE);  // a message box fails the test
+            DayReturn(IDC_DAY_ALTITUDE);                                       // a message box fails the test
             EXPECT_EQ(TrimBlanks(Result("Pressure Altitude").first), metres);  // in the main dialog's Meters
         }
         DayType(IDC_DAY_ALTITUDE, "10000");

@@ -24,9 +24,9 @@ enum class At { Left, Centre, Right };
 
 struct Opened {
     QRect screen;
-    QRect main;       // the main dialog's frame once the window is open
-    QRect mainAfore;  // and before
-    QRect window;     // the new window's frame
+    QRect main;                        // the main dialog's frame once the window is open
+    QRect mainAfore;                   // and before
+    QRect window;                      // the new window's frame
     std::vector<std::string> covered;  // the main dialog's controls it covers, by name
 };
 
@@ -88,8 +88,9 @@ TEST_F(WindowPlacementTest, TheMainDialogsControlsStayInViewWhereTheScreenHasRoo
 {
     for (const bool plot : {true, false}) {
         for (const At at : {At::Left, At::Centre, At::Right}) {
-            SCOPED_TRACE(std::string(plot ? "plot" : "day window") +
-                         (at == At::Left ? ", main left" : at == At::Centre ? ", main centre" : ", main right"));
+            SCOPED_TRACE(std::string(plot ? "plot" : "day window") + (at == At::Left     ? ", main left"
+                                                                      : at == At::Centre ? ", main centre"
+                                                                                         : ", main right"));
             const Opened o = Open(plot, at);
             EXPECT_TRUE(Inside(o.window, o.screen));
             EXPECT_TRUE(Inside(o.main, o.screen));

@@ -13,7 +13,7 @@ struct ScreenRect {
     int top = 0;
     int width = 0;
     int height = 0;
-    int Right() const { return left + width; }  // one past the last column
+    int Right() const { return left + width; }   // one past the last column
     int Bottom() const { return top + height; }  // one past the last row
     bool operator==(const ScreenRect&) const = default;
 };

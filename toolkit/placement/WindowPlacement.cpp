@@ -33,8 +33,7 @@ Along PlaceAlong(int ownerStart, int ownerSize, int size, int low, int high, boo
     const int needed = ownerSize + kWindowGap + size;
     if (needed <= high - low) {
         // Both fit: the owner moves only as far as the window needs.
-        const int owner = after ? Within(ownerStart, needed, low, high)
-                                : std::max(ownerStart, low + size + kWindowGap);
+        const int owner = after ? Within(ownerStart, needed, low, high) : std::max(ownerStart, low + size + kWindowGap);
         const int start = Within(owner, ownerSize, low, high);
         return {start, after ? start + ownerSize + kWindowGap : start - kWindowGap - size};
     }
@@ -91,8 +90,7 @@ WindowPlacement PlaceBeside(const ScreenRect& screen, const ScreenRect& owner, i
     for (std::size_t i = 1; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
         const bool sameAxis = (i < 2) == (best - candidates.data() < 2);
-        if (c.overlap < best->overlap || (c.overlap == best->overlap && sameAxis && c.moved < best->moved))
-            best = &c;
+        if (c.overlap < best->overlap || (c.overlap == best->overlap && sameAxis && c.moved < best->moved)) best = &c;
     }
     return best->placement;
 }

@@ -22,8 +22,8 @@ void PlaceBesideOwner(QWidget& window)
     // A window not shown yet has no frame: it gets the owner's title bar and borders.
     const QSize frame = ownerFrame.size() - owner->size();
     const QSize size = window.size() + frame;
-    const WindowPlacement placed =
-        PlaceBeside(RectOf(owner->screen()->availableGeometry()), RectOf(ownerFrame), size.width(), size.height());
+    const WindowPlacement placed = PlaceBeside(RectOf(owner->screen()->availableGeometry()), RectOf(ownerFrame),
+                                               size.width(), size.height());
     // move() places a window's frame.
     if (placed.owner.left != ownerFrame.left() || placed.owner.top != ownerFrame.top())
         owner->move(placed.owner.left, placed.owner.top);
