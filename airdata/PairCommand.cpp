@@ -100,17 +100,30 @@ std::string PairCommand::Compute(std::span<const std::string> row, std::span<dou
 void PairCommand::ComputeRows(std::span<const std::vector<std::string>> rows, std::span<double> values,
                               std::span<std::string> refusals)
 {
-    takenRows_.clear();
-    altitudes_.clear();
-    airspeeds_.clear();
+    readRows_.clear();
+    altitudeEntries_.clear();
+    speedEntries_.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::span<const std::string> row = rows[i];
         const std::string& altitude = CellOf(columns_[static_cast<std::size_t>(altitudeColumn_)], row);
         const std::string& speed = CellOf(columns_[static_cast<std::size_t>(speedColumn_)], row);
-        const vennic::PairMasters masters = vennic::EnterMasters(model_, *altitudeUnit_, altitude, *speedUnit_, speed);
-        refusals[i].assign(masters.refusal);
+        const vennic::PairEntries entries = vennic::ReadPair(*altitudeUnit_, altitude, *speedUnit_, speed);
+        refusals[i].assign(entries.refusal);
+        if (!entries.Read()) continue;
+        readRows_.push_back(i);
+        altitudeEntries_.push_back(entries.altitude);
+        speedEntries_.push_back(entries.speed);
+    }
+    masters_.resize(readRows_.size());
+    vennic::TakePairs(model_, altitudeUnit_->Kind(), altitudeEntries_, speedUnit_->Kind(), speedEntries_, masters_);
+    takenRows_.clear();
+    altitudes_.clear();
+    airspeeds_.clear();
+    for (std::size_t k = 0; k < readRows_.size(); ++k) {
+        const vennic::PairMasters& masters = masters_[k];
+        refusals[readRows_[k]].assign(masters.refusal);
         if (!masters.Taken()) continue;
-        takenRows_.push_back(i);
+        takenRows_.push_back(readRows_[k]);
         altitudes_.push_back(masters.altitude);
         airspeeds_.push_back(masters.airspeed);
     }

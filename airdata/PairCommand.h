@@ -28,8 +28,9 @@ public:
     std::span<const ResultSpec> Results() const override { return results_; }
     bool Bind(std::span<const std::string> header, std::string& error) override;
     std::string Compute(std::span<const std::string> row, std::span<double> values) override;
-    // The rows' master values one by one, then their records through one
-    // ComputeMany (bit-identical to one Compute per row).
+    // The rows' entries read one by one, their master values through one
+    // TakePairs and their records through one ComputeMany (bit-identical to
+    // one TakePair and one Compute per row).
     void ComputeRows(std::span<const std::vector<std::string>> rows, std::span<double> values,
                      std::span<std::string> refusals) override;
 
@@ -44,7 +45,11 @@ private:
     int speedColumn_ = -1;
     std::optional<vennic::EntryUnit> altitudeUnit_;
     std::optional<vennic::EntryUnit> speedUnit_;
-    // ComputeRows' taken rows, kept from batch to batch.
+    // ComputeRows' read rows and taken rows, kept from batch to batch.
+    std::vector<std::size_t> readRows_;
+    std::vector<double> altitudeEntries_;  // base units of the entry kinds
+    std::vector<double> speedEntries_;
+    std::vector<vennic::PairMasters> masters_;
     std::vector<std::size_t> takenRows_;
     std::vector<double> altitudes_;  // m
     std::vector<double> airspeeds_;  // m/s, true

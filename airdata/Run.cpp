@@ -19,6 +19,15 @@ constexpr long kRowsBetweenReports = 4096;
 // row of the longest, however long the file's rows.
 constexpr std::uint64_t kBatchBytes = std::uint64_t{1} << 16;
 
+// Rows are held padded to the header's width, one string per field however
+// short the row: a wide header takes fewer rows a batch, so that a batch of
+// short rows holds about kBatchBytes of strings too.
+std::size_t RowsHeldAtOnce(std::size_t batchRows, std::size_t headerFields)
+{
+    const std::size_t rowBytes = std::max<std::size_t>(headerFields, 1) * sizeof(std::string);
+    return std::clamp<std::size_t>(kBatchBytes / rowBytes, 1, std::max<std::size_t>(batchRows, 1));
+}
+
 }  // namespace
 
 RunOutcome Run(RowCommand& command, ResultColumns& results, std::istream& in,
@@ -54,7 +63,7 @@ RunOutcome Run(RowCommand& command, ResultColumns& results, std::istream& in,
     // Up to batchRows rows are read, then computed together, then written in
     // their order. Each row's record as written is its fields, then the
     // results' cells and the status: views into storage every row reuses.
-    batchRows = std::max<std::size_t>(batchRows, 1);
+    batchRows = RowsHeldAtOnce(batchRows, header.size());
     const std::size_t count = results.Count();
     std::vector<std::vector<std::string>> batch(batchRows);
     std::vector<std::uint64_t> consumed(batchRows);  // the input's bytes read up to each row's end

@@ -77,6 +77,29 @@ void AppendColumns(std::string& text, std::span<const airdata::EntrySpec> specs)
     text += '\n';
 }
 
+// The names of the command's results that have a unit list, wrapped within
+// 78 columns.
+void AppendResults(std::string& text, const airdata::RowCommand& command)
+{
+    std::vector<std::string> names;
+    for (const airdata::ResultSpec& result : command.Results())
+        if (result.scale != airdata::Scale::PureNumber && result.scale != airdata::Scale::Percent)
+            names.push_back(result.name);
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string word = "'" + names[i] + "'";
+        if (i + 1 < names.size()) word += ',';
+        if (column > 0 && column + 1 + word.size() > 78) {
+            text += '\n';
+            column = 0;
+        }
+        text += column == 0 ? "  " : " ";
+        text += word;
+        column += (column == 0 ? 2 : 1) + word.size();
+    }
+    text += '\n';
+}
+
 std::string HelpText()
 {
     std::string text = kHelpStart;
@@ -86,6 +109,10 @@ std::string HelpText()
             "one before them (the altimeter reading, the indicated temperature), and\n"
             "none of the humidity's for dry air:\n";
     AppendColumns(text, airdata::DayEntrySpecs());
+    text += "\nResults of pair, the NAMEs --unit takes:\n";
+    AppendResults(text, airdata::PairCommand());
+    text += "\nResults of day, the NAMEs --unit takes:\n";
+    AppendResults(text, airdata::DayCommand());
     text += "\nUnits:\n";
     const std::pair<const char*, airdata::Scale> scales[] = {
         {"lengths", airdata::Scale::Length},     {"temperatures", airdata::Scale::Temperature},
@@ -137,28 +164,43 @@ private:
 class ProgressLine {
 public:
     explicit ProgressLine(std::uint64_t size) : size_(size), start_(std::chrono::steady_clock::now()) {}
+    // Draws the line at most every 250 ms; a report that comes sooner is
+    // kept, to be drawn by End.
     void Show(long rows, std::uint64_t consumed)
     {
+        rows_ = rows;
+        consumed_ = consumed;
         const auto now = std::chrono::steady_clock::now();
-        if (now - lastShown_ < std::chrono::milliseconds(250)) return;
-        lastShown_ = now;
-        const double seconds = std::chrono::duration<double>(now - start_).count();
-        std::string line = "\rairdata: " + std::to_string(rows) + " rows";
-        if (size_ > 0) line += ", " + std::to_string(consumed * 100 / size_) + "%";
-        if (seconds > 0) line += ", " + std::to_string(static_cast<long>(rows / seconds)) + " rows/s";
-        line += "   ";
-        std::fputs(line.c_str(), stderr);
-        shown_ = true;
+        drawn_ = now - lastShown_ >= std::chrono::milliseconds(250);
+        if (drawn_) Draw(now);
     }
+    // The last report drawn, if it wasn't, and the line's end.
     void End()
     {
+        if (!drawn_) Draw(std::chrono::steady_clock::now());
         if (shown_) std::fputs("\n", stderr);
     }
 
 private:
+    void Draw(std::chrono::steady_clock::time_point now)
+    {
+        lastShown_ = now;
+        drawn_ = true;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        std::string line = "\rairdata: " + std::to_string(rows_) + " rows";
+        if (size_ > 0) line += ", " + std::to_string(consumed_ * 100 / size_) + "%";
+        if (seconds > 0) line += ", " + std::to_string(static_cast<long>(rows_ / seconds)) + " rows/s";
+        line += "   ";
+        std::fputs(line.c_str(), stderr);
+        shown_ = true;
+    }
+
     std::uint64_t size_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastShown_{};
+    long rows_ = 0;
+    std::uint64_t consumed_ = 0;
+    bool drawn_ = true;  // the last report is on the terminal (none yet: nothing to draw)
     bool shown_ = false;
 };
 

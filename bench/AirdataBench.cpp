@@ -12,14 +12,25 @@
 //     BM_ComputePair   the same rows' entries in base units through the
 //                      pair computation alone: Enter's conversion of the
 //                      calibrated airspeed into a true one, then Compute
+//     BM_ComputePairs  the same, 256 rows at a time as airdata pair takes
+//                      them: one TakePairs, then one ComputeMany
+//   and the yardsticks of what else a whole row costs:
+//     BM_ReadRows      the rows read from the same CSV text and their two
+//                      cells read as numbers in base units (ReadPair), alone
+//     BM_FormatRows    the 13 results of a row written as the shortest text
+//                      that reads back as the same double, as airdata writes
+//                      them (ResultColumns::WriteValues), alone
+//     BM_WriteRows     the same, then each row's record (its two input
+//                      fields, the 13 cells, "ok") joined as CSV text
 //   day: 65536 rows of pressure altitude (ft), outside air temperature (C)
 //   and calibrated airspeed (kt) over the window's ranges
 //     BM_DayWholeRow   read, computed, its 22 results written
 //     BM_ComputeDay    the same rows' entries, in SI units, through
 //                      day::ComputeDay alone on one kept model
 // The ratios are printed after the table: whole row / computation alone,
-// time per row (the pair's target: within 3), and one Compute per row /
-// ComputeMany (its target: at least 1.5).
+// time per row (the pair's target: within 3), each yardstick / Compute (the
+// floor the target has to clear), and one Compute per row / ComputeMany (its
+// target: at least 1.5).
 //
 // Run from an optimised build: build/release/bench/airdata_bench
 // (--benchmark_format=json gives plain JSON, the ratio on the standard error).
@@ -29,6 +40,10 @@
 #include "calculator/EntryKinds.h"
 #include "calculator/PairComputation.h"
 #include "airdata/Run.h"
+#include "calculator/ResultTable.h"
+#include "delimited/RecordReader.h"
+#include "delimited/RecordWriter.h"
+#include "units/UnitIds.h"
 #include "atmosphere/Day/NonStandardDay.h"
 #include "utilities/testing/BenchmarkReporting.h"
 
@@ -38,6 +53,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -181,6 +197,112 @@ void ComputePairAlone(benchmark::State& state)
 }
 BENCHMARK(ComputePairAlone)->Name("BM_ComputePair")->Unit(benchmark::kMillisecond);
 
+// Rows a block at a time, as airdata pair computes them (kRowsPerBatch).
+constexpr std::size_t kBlock = airdata::kRowsPerBatch;
+
+void ComputePairsAlone(benchmark::State& state)
+{
+    const PairRows& rows = ThePairRows();
+    CAtmosphere model(0);
+    const vennic::EntryKind& altitude = vennic::AltitudeKinds()[0];
+    const vennic::EntryKind& cas = vennic::SpeedKinds()[1];
+    std::vector<double> altitudes(kBlock);
+    std::vector<double> speeds(kBlock);
+    std::vector<vennic::PairMasters> masters(kBlock);
+    std::vector<double> masterAltitudes(kBlock);
+    std::vector<double> airspeeds(kBlock);
+    std::vector<AtmosphereData> records(kBlock);
+    for (auto _ : state) {
+        for (std::size_t first = 0; first < kPairRows; first += kBlock) {
+            for (std::size_t k = 0; k < kBlock; ++k) {
+                altitudes[k] = rows.feet[first + k] * kFoot;
+                speeds[k] = rows.knots[first + k] * kKnot;
+            }
+            vennic::TakePairs(model, altitude, altitudes, cas, speeds, masters);
+            std::size_t taken = 0;
+            for (const vennic::PairMasters& m : masters) {
+                if (!m.Taken()) continue;
+                masterAltitudes[taken] = m.altitude;
+                airspeeds[taken++] = m.airspeed;
+            }
+            model.ComputeMany(std::span(masterAltitudes).first(taken), std::span(airspeeds).first(taken), records);
+            benchmark::DoNotOptimize(records.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPairRows));
+}
+BENCHMARK(ComputePairsAlone)->Name("BM_ComputePairs")->Unit(benchmark::kMillisecond);
+
+void ReadRows(benchmark::State& state)
+{
+    const PairRows& rows = ThePairRows();
+    vennic::EntryUnit feet(vennic::AltitudeKinds()[0], unit::kFeet);
+    vennic::EntryUnit knots(vennic::SpeedKinds()[1], unit::kKnots);
+    std::vector<std::string> fields;
+    for (auto _ : state) {
+        std::istringstream in(rows.csv);
+        delimited::RecordReader reader(in);
+        reader.Next(fields);  // the header
+        while (reader.Next(fields) == delimited::ReadStatus::Record)
+            benchmark::DoNotOptimize(vennic::ReadPair(feet, fields[0], knots, fields[1]));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPairRows));
+}
+BENCHMARK(ReadRows)->Name("BM_ReadRows")->Unit(benchmark::kMillisecond);
+
+// The results of the first rows, in base units, as airdata holds them
+// before it writes them; the yardsticks go over them again and again.
+constexpr std::size_t kResultRows = 65536;
+
+const std::vector<double>& TheResultValues()
+{
+    static const std::vector<double> values = [] {
+        const PairRows& rows = ThePairRows();
+        CAtmosphere model(0);
+        std::vector<double> v;
+        AtmosphereData record{};
+        for (std::size_t i = 0; i < kResultRows; ++i) {
+            model.Compute(rows.altitudes[i], rows.tas[i], record);
+            for (const vennic::ResultInfo& result : vennic::kResults) v.push_back(record.*result.field);
+        }
+        return v;
+    }();
+    return values;
+}
+
+void FormatRows(benchmark::State& state, bool write)
+{
+    const std::vector<double>& values = TheResultValues();
+    airdata::PairCommand command;
+    std::string error;
+    auto results = airdata::ResultColumns::Choose(command.Results(), delimited::Options{}, error);
+    const std::size_t count = results->Count();
+    std::vector<std::string> cells(count);
+    const std::vector<std::string> inputs = {"35000.5", "412.3"};  // a row's fields as read
+    std::vector<std::string_view> record;
+    std::size_t bytes = 0;
+    delimited::RecordWriter writer([&](std::string_view text) { bytes += text.size(); });
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kPairRows; ++i) {
+            const std::size_t row = i % kResultRows;
+            results->WriteValues(std::span(values).subspan(row * count, count), cells);
+            if (write) {
+                record.assign(inputs.begin(), inputs.end());
+                record.insert(record.end(), cells.begin(), cells.end());
+                record.emplace_back(airdata::kStatusOk);
+                writer.Write(std::span<const std::string_view>(record));
+            }
+            benchmark::DoNotOptimize(cells.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPairRows));
+}
+BENCHMARK_CAPTURE(FormatRows, format, false)->Name("BM_FormatRows")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FormatRows, write, true)->Name("BM_WriteRows")->Unit(benchmark::kMillisecond);
+
 void WholeRow(benchmark::State& state)
 {
     const Rows& rows = TheRows();
@@ -228,8 +350,22 @@ int main(int argc, char** argv)
                  reporter.Ratio("BM_PairWholeRow", "BM_Compute"));
     std::fprintf(isa_bench::NotesStream(), "  pair / ComputePair  %.2f\n",
                  reporter.Ratio("BM_PairWholeRow", "BM_ComputePair"));
+    std::fprintf(isa_bench::NotesStream(), "  pair / ComputePairs %.2f\n",
+                 reporter.Ratio("BM_PairWholeRow", "BM_ComputePairs"));
     std::fprintf(isa_bench::NotesStream(), "  day / ComputeDay    %.2f\n",
                  reporter.Ratio("BM_DayWholeRow", "BM_ComputeDay"));
+    std::fprintf(isa_bench::NotesStream(), "\nSame run, a part of the whole row alone / Compute, time per row:\n");
+    std::fprintf(isa_bench::NotesStream(), "  ReadRows / Compute      %.2f\n",
+                 reporter.Ratio("BM_ReadRows", "BM_Compute"));
+    std::fprintf(isa_bench::NotesStream(), "  FormatRows / Compute    %.2f  (13 shortest numbers a row)\n",
+                 reporter.Ratio("BM_FormatRows", "BM_Compute"));
+    std::fprintf(isa_bench::NotesStream(), "  WriteRows / Compute     %.2f\n",
+                 reporter.Ratio("BM_WriteRows", "BM_Compute"));
+    std::fprintf(isa_bench::NotesStream(), "  ComputePairs / Compute  %.2f\n",
+                 reporter.Ratio("BM_ComputePairs", "BM_Compute"));
+    std::fprintf(isa_bench::NotesStream(), "\nSame run, one ComputePair per row / TakePairs and ComputeMany:\n");
+    std::fprintf(isa_bench::NotesStream(), "  ComputePair / ComputePairs  %.2f\n",
+                 reporter.Ratio("BM_ComputePair", "BM_ComputePairs"));
     std::fprintf(isa_bench::NotesStream(), "\nSame run, one Compute per row / ComputeMany, time per row:\n");
     std::fprintf(isa_bench::NotesStream(), "  Compute / ComputeMany  %.2f  (target >= 1.5)\n",
                  reporter.Ratio("BM_Compute", "BM_ComputeMany"));

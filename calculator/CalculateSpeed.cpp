@@ -7,7 +7,9 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 extern const char kCalculateSpeedRevision[] = "%Z% Vennic QK0002:07 CalculateSpeed $Revision: 1.1 $";
 
@@ -24,6 +26,11 @@ bool Accepts(double value, double altitude)
 {
     return value >= 0 && !OutsideRange(altitude, kMinimumAltitude, kMaximumAltitude);
 }
+
+// An impact pressure that is not a number has no true airspeed either
+// (CAtmosphere::TasFromImpactPressure gives -1 for it): it stands for an
+// entry Accepts refuses in a many-points conversion.
+constexpr double kRefusedEntry = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
@@ -51,6 +58,34 @@ double TasForMach(const CAtmosphere& model, double mach, double altitude)
 {
     if (!Accepts(mach, altitude)) return -1.0;
     return model.TasFromMach(mach, altitude);
+}
+
+void TasForCasMany(const CAtmosphere& model, std::span<const double> cas, std::span<const double> altitudes,
+                   std::span<double> out)
+{
+    model.TasFromCasMany(cas, altitudes, out);
+}
+
+// The impact pressure of each accepted entry, then their speeds in place.
+void TasForTotalPressureMany(const CAtmosphere& model, std::span<const double> totalPressures,
+                             std::span<const double> altitudes, std::span<double> out)
+{
+    const std::size_t count = std::min({totalPressures.size(), altitudes.size(), out.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = Accepts(totalPressures[i], altitudes[i]) ? totalPressures[i] - model.PressureAt(altitudes[i])
+                                                          : kRefusedEntry;
+    }
+    model.TasFromImpactPressureMany(out.first(count), altitudes, out);
+}
+
+void TasForImpactPressureMany(const CAtmosphere& model, std::span<const double> impactPressures,
+                              std::span<const double> altitudes, std::span<double> out)
+{
+    const std::size_t count = std::min({impactPressures.size(), altitudes.size(), out.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = Accepts(impactPressures[i], altitudes[i]) ? impactPressures[i] : kRefusedEntry;
+    }
+    model.TasFromImpactPressureMany(out.first(count), altitudes, out);
 }
 
 double VennicDlg::TasForCas(double cas, double altitude) { return vennic::TasForCas(CAtmosphere(0), cas, altitude); }

@@ -9,6 +9,8 @@
 
 #include "atmosphere/Atmosphere/CAtmosphere.h"
 
+#include <span>
+
 namespace vennic {
 
 // The outcome of the density-to-altitude search.
@@ -35,5 +37,17 @@ double TasForCas(const CAtmosphere& model, double cas, double altitude);
 double TasForTotalPressure(const CAtmosphere& model, double totalPressure, double altitude);
 double TasForImpactPressure(const CAtmosphere& model, double impactPressure, double altitude);
 double TasForMach(const CAtmosphere& model, double mach, double altitude);
+
+// The same for many independent entries at once: out[i] is the relation's
+// value of values[i] at altitudes[i] (m), bit for bit, for i below the
+// shortest of the three lengths, worked out several at a time
+// (CAtmosphere::TasFromCasMany, TasFromImpactPressureMany). out must not
+// overlap the inputs.
+void TasForCasMany(const CAtmosphere& model, std::span<const double> cas, std::span<const double> altitudes,
+                   std::span<double> out);
+void TasForTotalPressureMany(const CAtmosphere& model, std::span<const double> totalPressures,
+                             std::span<const double> altitudes, std::span<double> out);
+void TasForImpactPressureMany(const CAtmosphere& model, std::span<const double> impactPressures,
+                              std::span<const double> altitudes, std::span<double> out);
 
 }  // namespace vennic

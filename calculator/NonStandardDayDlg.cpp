@@ -651,7 +651,11 @@ std::string NonStandardDayDlg::ResultsText() const
     return text;
 }
 
-void NonStandardDayDlg::CopyResults() { dialog->SetClipboardText(ResultsText()); }
+void NonStandardDayDlg::CopyResults()
+{
+    dialog->SetClipboardText(ResultsText());
+    dialog->Announce(CopiedText(day::kDayResultCount));
+}
 
 // A unit change shows the entry's value in the new unit (a temperature
 // difference in its degree size); a text that isn't a number stays as typed. A value the day took (with the other entries as

@@ -17,6 +17,7 @@
 #include "units/Dimension.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,14 @@ struct PairOutcome {
 // value that is not a number).
 PairMasters TakePair(CAtmosphere& model, const EntryKind& altitudeKind, double altitude, const EntryKind& speedKind,
                      double speed);
+// Many pairs at once: out[i] is TakePair(model, altitudeKind, altitudes[i],
+// speedKind, speeds[i]), its refusal and master values bit for bit, for i
+// below the shortest of the three lengths. The altitude-related entries are
+// converted one by one; the calibrated airspeeds, total and impact pressures
+// of the rows whose altitude is taken several at a time (InverseRelations.h),
+// every other speed-related kind one by one.
+void TakePairs(CAtmosphere& model, const EntryKind& altitudeKind, std::span<const double> altitudes,
+               const EntryKind& speedKind, std::span<const double> speeds, std::span<PairMasters> out);
 // TakePair, then, when both are taken, Compute of the master values.
 PairOutcome ComputePair(CAtmosphere& model, const EntryKind& altitudeKind, double altitude, const EntryKind& speedKind,
                         double speed);
@@ -81,8 +90,18 @@ private:
 // a text with a comma, that a decimal point is expected).
 PairOutcome EnterPair(CAtmosphere& model, EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
                       const std::string& speedText);
-// EnterPair's master values alone, for a caller that computes many pairs'
-// records at once (CAtmosphere::ComputeMany).
+// Both entry texts read as "Enter" reads them, in their kinds' base units,
+// or the refusal of a text that is not a number (neither is converted then).
+struct PairEntries {
+    std::string_view refusal;  // empty when both are numbers
+    double altitude = 0;       // base unit of the altitude-related kind
+    double speed = 0;          // and of the speed-related one
+    bool Read() const { return refusal.empty(); }
+};
+PairEntries ReadPair(EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
+                     const std::string& speedText);
+// EnterPair's master values alone (ReadPair, then TakePair), for a caller
+// that computes many pairs' records at once (CAtmosphere::ComputeMany).
 PairMasters EnterMasters(CAtmosphere& model, EntryUnit& altitude, const std::string& altitudeText, EntryUnit& speed,
                          const std::string& speedText);
 

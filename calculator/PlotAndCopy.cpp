@@ -1,5 +1,6 @@
 // The sweep plot and "Copy Results" of the main dialog's window menu.
 #include "calculator/ResultsText.h"
+#include "calculator/SpokenText.h"
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
@@ -16,6 +17,10 @@ void VennicDlg::OpenPlot()
     if (plotView && sweepRecord.HasRun()) plotView->Show();
 }
 
-void VennicDlg::CopyResults() { dialog->SetClipboardText(ResultsText(*this)); }
+void VennicDlg::CopyResults()
+{
+    dialog->SetClipboardText(ResultsText(*this));
+    dialog->Announce(CopiedText(static_cast<int>(ShownOutputs().size())));
+}
 
 }  // namespace vennic

@@ -55,6 +55,13 @@ std::string SweepStartedText(const std::string& kind, double start, double stop,
 
 std::string SweepFinishedText(int rows) { return "Sweep finished, " + Rows(rows); }
 
+std::string CopiedText(int results)
+{
+    return "Copied " + std::to_string(results) + (results == 1 ? " result" : " results");
+}
+
 std::string SavedText(int rows, const std::string& path) { return "Saved " + Rows(rows) + " to " + path; }
+
+std::string PlotSavedText(const std::string& path) { return "Saved the plot to " + path; }
 
 }  // namespace vennic

@@ -1,6 +1,6 @@
 #pragma once
 // What a screen reader is told after the calculator's actions that change no
-// focus: results after "Enter", a sweep's start and end, a finished save.
+// focus: results after "Enter", a sweep's start and end, a finished save, copied results.
 // Values appear as the user typed or the dialog shows them, with their units.
 
 #include <string>
@@ -30,7 +30,11 @@ std::string UnitSetText(int unitSet);
 std::string SweepStartedText(const std::string& kind, double start, double stop, double step, const std::string& unit);
 // "Sweep finished, 10 rows"
 std::string SweepFinishedText(int rows);
+// "Copied 13 results": after "Copy Results" put that many results on the clipboard.
+std::string CopiedText(int results);
 // "Saved 10 rows to " and the path, e.g. "Saved 10 rows to sweep.txt" for a path sweep.txt
 std::string SavedText(int rows, const std::string& path);
+// "Saved the plot to " and the path, e.g. "Saved the plot to plot1.png"
+std::string PlotSavedText(const std::string& path);
 
 }  // namespace vennic

@@ -62,9 +62,12 @@ SweepDlg::SweepDlg(toolkit::Dialog& owner) : dialog(owner.CreateDialog(kSweepDia
     dialog->On(kCancel, toolkit::Event::Clicked, [this] { OnCancel(); });
     // The Return key must not accept values that "Start" would refuse.
     dialog->On(toolkit::IdOk, toolkit::Event::Clicked, [this] { OnStart(); });
-    for (const int entry : {kStartValue, kStopValue, kStepValue}) {
-        dialog->On(entry, toolkit::Event::FocusLost, [this] { OnEntryLeft(); });
-    }
+    dialog->On(kStartValue, toolkit::Event::FocusLost, [this] { OnEntryLeft(); });
+    dialog->On(kStopValue, toolkit::Event::FocusLost, [this] { OnEntryLeft(); });
+    dialog->On(kStepValue, toolkit::Event::FocusLost, [this] {
+        stepLeft = true;
+        OnEntryLeft();
+    });
 }
 
 void SweepDlg::SetUnitNames(const std::string& altitudeUnit, const std::string& speedUnit)
@@ -89,6 +92,9 @@ void SweepDlg::OnInitDialog()
     dialog->SetText(kSpeedRadio, speedKindName);
     dialog->SetText(kAltitudeRadio, altitudeKindName);
     stepsValid = false;
+    stepLeft = false;
+    noticeHolds = false;
+    noticeSaid = false;
 }
 
 bool SweepDlg::ValidateSteps()
@@ -105,12 +111,12 @@ bool SweepDlg::ValidateSteps()
         if (std::trunc((sweepStop - sweepStart) / sweepStep) > kMaxSteps) {
             notice = "Sweep Steps Exceeded ";
             stepsValid = false;
-            dialog->UpdateData(false);
+            WriteChangedControls();
         }
     } else {
         notice = "Step Size is zero";
         stepsValid = false;
-        dialog->UpdateData(false);
+        WriteChangedControls();
     }
     return stepsValid;
 }
@@ -125,9 +131,25 @@ void SweepDlg::OnEntryLeft()
         }
     }
     const std::string shown = notice;
-    ValidateSteps();
-    // A screen reader hears a new complaint as it appears in the notice line.
-    if (notice != shown) dialog->Announce(notice);
+    CheckSteps();
+    if (notice != shown) noticeSaid = false;
+    // A screen reader hears a complaint once while it holds, and none of the
+    // step before the step's entry has had the focus: until then the step is
+    // the zero the dialog opened with, not one the user gave.
+    if (noticeHolds && stepLeft && !noticeSaid) {
+        dialog->Announce(notice);
+        noticeSaid = true;
+    }
+}
+
+void SweepDlg::CheckSteps()
+{
+    noticeHolds = !ValidateSteps();
+    if (!noticeHolds) noticeSaid = false;
+    // A complaint the values have since mended stays shown, but a reader that
+    // reads the window anew (as Orca does when the dialog is active again)
+    // doesn't take it for the state of the values.
+    dialog->SetHeard(kNotice, noticeHolds);
 }
 
 void SweepDlg::OnStart()
@@ -135,8 +157,10 @@ void SweepDlg::OnStart()
     if (!dialog->UpdateData(true)) {
         return;  // the toolkit's message tells why
     }
-    if (!ValidateSteps()) {
+    CheckSteps();
+    if (noticeHolds) {
         dialog->Announce(notice);  // what the notice line tells a reader
+        noticeSaid = true;
         return;
     }
     if (sweepStart > sweepStop) {
@@ -145,6 +169,27 @@ void SweepDlg::OnStart()
     }
     sweepAltitude = dialog->GetCheckedRadioButton(kAltitudeRadio, kSpeedRadio) == kAltitudeRadio;
     dialog->OnOK();
+}
+
+void SweepDlg::WriteChangedControls()
+{
+    // Writing a control's text anew, even the same text, makes a screen reader
+    // hear it again (and an entry with the focus lose its selection), so only
+    // the controls whose text changes are written.
+    const auto writeNumber = [this](int id, double value) {
+        const std::string text = toolkit::ShortestText(value);
+        if (dialog->GetText(id) != text) dialog->SetText(id, text);
+    };
+    const auto writeText = [this](int id, const std::string& text) {
+        if (dialog->GetText(id) != text) dialog->SetText(id, text);
+    };
+    writeNumber(kStartValue, sweepStart);
+    writeNumber(kStepValue, sweepStep);
+    writeNumber(kStopValue, sweepStop);
+    writeText(kStartUnit, startUnit);
+    writeText(kStepUnit, stepUnit);
+    writeText(kStopUnit, stopUnit);
+    writeText(kNotice, notice);
 }
 
 void SweepDlg::OnCancel() { dialog->OnCancel(); }

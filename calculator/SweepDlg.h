@@ -64,7 +64,8 @@ public:
     void OnAltitudeRadio();
     void OnSpeedRadio();
     void OnStart();
-    // Focus loss of one of the three entries: ValidateSteps once all three read as numbers.
+    // Focus loss of one of the three entries: ValidateSteps once all three
+    // read as numbers; a complaint new to the values is announced.
     void OnEntryLeft();
     void OnCancel();
 
@@ -72,6 +73,11 @@ public:
 
 private:
     void ShowUnit(const std::string& unit);
+    // The members written to their controls, as UpdateData(false) writes
+    // them, but only to the controls whose text they change.
+    void WriteChangedControls();
+    // ValidateSteps, and whether the notice now holds for the values.
+    void CheckSteps();
 
     std::unique_ptr<toolkit::Dialog> dialog;
     double sweepStart = 0;
@@ -87,6 +93,12 @@ private:
     std::string speedKindName;
     std::string altitudeUnitName;
     std::string speedUnitName;
+    // Whether the step's entry has lost the focus since the dialog opened.
+    bool stepLeft = false;
+    // Whether the notice shown is a complaint about the values as they stand.
+    bool noticeHolds = false;
+    // Whether the notice that holds has been announced.
+    bool noticeSaid = false;
 };
 
 }  // namespace vennic

@@ -232,6 +232,8 @@ void VennicDlg::RunSweep()
             dialog->Pause(0);  // the window shows each step's values as they pass
         }
         rowCount = count;
+        const EntryRow& fixedRow = sweep.SweepsAltitude() ? speedRow : altitudeRow;
+        sweepRecord.SetFixedEntry(fixedRow.kindText, fixedRow.entry, fixedRow.unitText);
         dialog->Announce(SweepFinishedText(count));
         dialog->EnableMenuEntry(IDM_PLOTSWEEP, true);
         if (plotView) plotView->Redraw();

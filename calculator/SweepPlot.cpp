@@ -66,6 +66,11 @@ std::string SweepRecord::UnitOf(int valueId) const
     return {};
 }
 
+std::string SweepRecord::FixedEntryText() const
+{
+    return fixedName.empty() ? std::string() : fixedName + " " + WithUnit(Shortest(fixedValue), fixedUnit);
+}
+
 std::string AxisTitle(const std::string& quantity, const std::string& unit)
 {
     return unit.empty() ? quantity : quantity + " (" + unit + ")";
@@ -90,14 +95,62 @@ PlotSeries SweepSeries(const SweepRecord& sweep, const StoredValues& table, int 
     return series;
 }
 
-std::string PointText(const SweepRecord& sweep, const StoredValues& table, int valueId, int row)
+std::pair<std::string, std::string> PointCells(const SweepRecord& sweep, const StoredValues& table, int valueId,
+                                               int row)
 {
     const ShownOutput* output = Shown(valueId);
     const std::vector<double>& swept = sweep.Values();
     if (output == nullptr || row < 0 || static_cast<std::size_t>(row) >= swept.size()) return {};
     const std::string value = TrimBlanks(table.Cell(row, table.ColumnOf(valueId)));
-    return sweep.EntryName() + " " + WithUnit(Shortest(swept[static_cast<std::size_t>(row)]), sweep.EntryUnit()) +
-           ", " + output->name + " " + WithUnit(value, sweep.UnitOf(valueId));
+    return {sweep.EntryName() + " " + WithUnit(Shortest(swept[static_cast<std::size_t>(row)]), sweep.EntryUnit()),
+            output->name + " " + WithUnit(value, sweep.UnitOf(valueId))};
+}
+
+std::string PointText(const SweepRecord& sweep, const StoredValues& table, int valueId, int row)
+{
+    const auto [entry, output] = PointCells(sweep, table, valueId, row);
+    return entry.empty() ? std::string() : entry + ", " + output;
+}
+
+std::string PlotDescription(const SweepRecord& sweep, const StoredValues& table, int valueId)
+{
+    const ShownOutput* output = Shown(valueId);
+    if (output == nullptr) return {};
+    const PlotSeries series = SweepSeries(sweep, table, valueId);
+    const std::size_t count = series.x.size();
+    std::string text = output->name + " against " + sweep.EntryName() + ", " + std::to_string(count) +
+                       (count == 1 ? " point" : " points");
+    if (count == 0) return text;
+    // One value, or "low to high".
+    const auto range = [](const std::string& low, const std::string& high) {
+        return low == high ? low : low + " to " + high;
+    };
+    const auto [xLow, xHigh] = std::minmax_element(series.x.begin(), series.x.end());
+    const auto [yLow, yHigh] = std::minmax_element(series.y.begin(), series.y.end());
+    const auto cell = [&](std::vector<double>::const_iterator at) {
+        const int row = series.rows[static_cast<std::size_t>(at - series.y.begin())];
+        return TrimBlanks(table.Cell(row, table.ColumnOf(valueId)));
+    };
+    text += ", " + sweep.EntryName() + " " + WithUnit(range(Shortest(*xLow), Shortest(*xHigh)), sweep.EntryUnit());
+    text += ", " + output->name + " " + WithUnit(range(cell(yLow), cell(yHigh)), sweep.UnitOf(valueId));
+    return text;
+}
+
+int MovedCursor(int current, int count, CursorMove move)
+{
+    if (count <= 0) return -1;
+    const int last = count - 1;
+    if (current < 0 || current > last) return move == CursorMove::Last ? last : 0;
+    const int tenth = std::max(1, count / 10);
+    switch (move) {
+    case CursorMove::Previous: return std::max(0, current - 1);
+    case CursorMove::Next: return std::min(last, current + 1);
+    case CursorMove::TenthBack: return std::max(0, current - tenth);
+    case CursorMove::TenthOn: return std::min(last, current + tenth);
+    case CursorMove::First: return 0;
+    case CursorMove::Last: return last;
+    }
+    return current;
 }
 
 }  // namespace vennic

@@ -33,6 +33,14 @@ public:
         computedEntries.push_back(computedEntry);
         results.push_back(std::move(rowResults));
     }
+    // The other entry, which stayed fixed while this one was swept: its kind
+    // ("VCAS"), its value in its unit and the unit ("" for a pure number).
+    void SetFixedEntry(const std::string& name, double value, const std::string& unit)
+    {
+        fixedName = name;
+        fixedValue = value;
+        fixedUnit = unit;
+    }
     // The unit names of the results, in the order of kResults ("" for the
     // Mach number): the units the rows are computed in.
     void SetResultUnits(std::vector<std::string> units) { resultUnits = std::move(units); }
@@ -47,6 +55,9 @@ public:
     const std::vector<std::string>& ResultUnits() const { return resultUnits; }
     // The unit output valueId was computed in ("" for the Mach number).
     std::string UnitOf(int valueId) const;
+    // The fixed entry as a plot's caption names it: "VCAS 120 Knots"; empty
+    // when none was set.
+    std::string FixedEntryText() const;
 
 private:
     bool hasRun = false;
@@ -57,6 +68,9 @@ private:
     std::vector<std::vector<double>> results;
     std::vector<std::string> resultUnits;
     std::vector<std::pair<int, std::string>> outputUnits;  // value field id, unit name
+    std::string fixedName;
+    double fixedValue = 0;
+    std::string fixedUnit;
 };
 
 // One output drawn against the swept entry.
@@ -78,6 +92,26 @@ PlotSeries SweepSeries(const SweepRecord& sweep, const StoredValues& table, int 
 // What the plot says of one point: "Altitude 100 Meters, Static Pressure
 // 100129.444 Pa", the output's value as the table holds it.
 std::string PointText(const SweepRecord& sweep, const StoredValues& table, int valueId, int row);
+
+// The same point as two cells of the points table, each with its name, value
+// and unit: {"Altitude 100 Meters", "Static Pressure 100129.444 Pa"}; both
+// empty for a row the sweep doesn't have.
+std::pair<std::string, std::string> PointCells(const SweepRecord& sweep, const StoredValues& table, int valueId,
+                                               int row);
+
+// What a screen reader is told of a plot as it opens: what is plotted, the
+// number of points and the range of each axis, the swept values in their
+// shortest form and the output's as the table holds them: "VTAS against
+// Altitude, 11 points, Altitude 0 to 10000 Feet, VTAS 120.000 to 143.884
+// Knots". A single point gives one value per axis; no point, no range.
+std::string PlotDescription(const SweepRecord& sweep, const StoredValues& table, int valueId);
+
+// Where a keyboard cursor on a curve of count points goes from point current
+// (-1: not on the curve yet). Every move from -1 but Last lands on the first
+// point; a tenth is a tenth of the points, at least one; moves stop at the
+// ends. -1 when there is no point.
+enum class CursorMove { Previous, Next, TenthBack, TenthOn, First, Last };
+int MovedCursor(int current, int count, CursorMove move);
 
 // The interface of the plot window the main dialog drives.
 class SweepPlotView {

@@ -2,19 +2,28 @@
 
 #include "calculator/ResultsText.h"
 #include "utilities/SafeFile/SafeFileWriter.h"
+#include "calculator/SpokenText.h"
 #include "calculator/SweepFileSave.h"
 #include "calculator/VennicDlg.h"
 #include "toolkit/qt/QtDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
+#include <QGraphicsLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -44,6 +53,9 @@ toolkit::DialogTemplate BuildPlotTemplate()
                 // clang-format off
         {toolkit::NoId, ControlKind::Label, "Output", Style::None, 7, 8, 28, 10},
         {IDC_PLOT_OUTPUT, ControlKind::ComboBox, "", Style::None, 36, 6, 90, 150, "Plotted output"},
+        {IDC_PLOT_AS_TABLE, ControlKind::CheckBox, "Show as table", Style::None, 136, 7, 70, 10},
+        {toolkit::NoId, ControlKind::Label, "Image size", Style::None, 262, 8, 38, 10},
+        {IDC_PLOT_SIZE, ControlKind::ComboBox, "", Style::None, 301, 6, 92, 100, "Saved image size"},
         {IDC_PLOT_AREA, ControlKind::Label, "", Style::None, 7, 24, 386, 208},
         {IDC_PLOT_READOUT, ControlKind::Label, "", Style::None, 7, 242, 262, 10, "Value under the pointer"},
         {IDC_PLOT_SAVE, ControlKind::PushButton, "Save Image...", Style::None, 281, 240, 56, 14},
@@ -54,7 +66,25 @@ toolkit::DialogTemplate BuildPlotTemplate()
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
-// The chart, telling where the pointer moves over it.
+// The sizes "Save Image..." offers, pixels; the first (0 by 0) is the plot's
+// size in the window.
+struct ImageSize {
+    const char* name;
+    int width;
+    int height;
+};
+constexpr ImageSize kImageSizes[] = {
+    {"Window size", 0, 0},     {"640 x 480", 640, 480},   {"800 x 600", 800, 600},
+    {"1024 x 768", 1024, 768}, {"1280 x 960", 1280, 960}, {"1920 x 1080", 1920, 1080},
+};
+
+// How long the keys must rest before what they reached is said, ms: keys
+// pressed in quick succession (along the curve, down the list of outputs) say
+// only where they end, not every step on the way.
+constexpr int kSayPauseMs = 150;
+
+// The chart, telling where the pointer moves over it and which keys move
+// its cursor.
 class PlotChartView : public QChartView {
 public:
     PlotChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
@@ -62,7 +92,8 @@ public:
         setMouseTracking(true);
         viewport()->setMouseTracking(true);
     }
-    std::function<void(QPointF)> onPointer;  // position in the chart's coordinates
+    std::function<void(QPointF)> onPointer;    // position in the chart's coordinates
+    std::function<bool(CursorMove)> onCursor;  // true when the move was taken
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
@@ -70,7 +101,61 @@ protected:
         if (onPointer) onPointer(chart()->mapFromScene(mapToScene(event->position().toPoint())));
         QChartView::mouseMoveEvent(event);
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        static const std::pair<int, CursorMove> kKeys[] = {
+            {Qt::Key_Left, CursorMove::Previous},    {Qt::Key_Right, CursorMove::Next},
+            {Qt::Key_PageUp, CursorMove::TenthBack}, {Qt::Key_PageDown, CursorMove::TenthOn},
+            {Qt::Key_Home, CursorMove::First},       {Qt::Key_End, CursorMove::Last},
+        };
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+            for (const auto& [key, move] : kKeys)
+                if (event->key() == key && onCursor && onCursor(move)) return event->accept();
+        QChartView::keyPressEvent(event);  // the rest (Tab, Escape) as any widget
+    }
 };
+
+// The chart reaches assistive technology as a chart, named by its axes and
+// described by what it shows, so that a screen reader says both when the
+// chart takes the focus (Qt would call a chart view a filler).
+class AccessibleChart : public QAccessibleWidget {
+public:
+    explicit AccessibleChart(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+// The readout below the chart: a fixed name, the point in its description,
+// and controlled by the chart, whose cursor sets it. So tied, a screen reader
+// doesn't take it for a stray label of the window, to be read before every
+// notification of the window (as Orca does with labels that have no relation).
+constexpr char kReadoutOf[] = "readoutOf";  // the readout's property: the chart that sets it
+
+class AccessibleReadout : public QAccessibleWidget {
+public:
+    AccessibleReadout(QWidget* readout, QObject* chart)
+        : QAccessibleWidget(readout, QAccessible::StaticText), chart(chart)
+    {}
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Controller) && chart)
+            if (QAccessibleInterface* controller = QAccessible::queryAccessibleInterface(chart))
+                related.append({controller, QAccessible::Controller});
+        return related;
+    }
+
+private:
+    QPointer<QObject> chart;
+};
+
+QAccessibleInterface* ChartAccessibility(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("QChartView"))
+        if (auto* chart = dynamic_cast<PlotChartView*>(object)) return new AccessibleChart(chart);
+    if (key == QLatin1String("QLabel"))
+        if (auto* chart = object->property(kReadoutOf).value<QObject*>())
+            return new AccessibleReadout(static_cast<QWidget*>(object), chart);
+    return nullptr;
+}
 
 // An axis range that shows every value (rounded out to nice ticks later); a
 // single value gets a range around it.
@@ -81,6 +166,60 @@ std::pair<double, double> RangeOf(const std::vector<double>& values)
     if (*high > *low) return {*low, *high};
     const double room = std::max(1.0, std::fabs(*low) * 0.1);
     return {*low - room, *high + room};
+}
+
+// One drawn chart: the curve with its points, the marker of the point the
+// readout tells of, the axes. The window's and each saved image's are built
+// alike.
+struct ChartParts {
+    QChart* chart = nullptr;           // owned by the view it is given to
+    QLineSeries* line = nullptr;       // owned by the chart
+    QScatterSeries* marker = nullptr;  // the point the readout tells of
+    QValueAxis* xAxis = nullptr;
+    QValueAxis* yAxis = nullptr;
+};
+
+ChartParts MakeChart()
+{
+    ChartParts parts;
+    parts.chart = new QChart;
+    parts.chart->legend()->hide();
+    parts.line = new QLineSeries;
+    parts.line->setPointsVisible(true);
+    parts.marker = new QScatterSeries;
+    parts.marker->setMarkerSize(9);
+    parts.chart->addSeries(parts.line);
+    parts.chart->addSeries(parts.marker);
+    parts.xAxis = new QValueAxis;
+    parts.yAxis = new QValueAxis;
+    for (QValueAxis* axis : {parts.xAxis, parts.yAxis}) axis->setLabelFormat(QStringLiteral("%g"));
+    parts.chart->addAxis(parts.xAxis, Qt::AlignBottom);
+    parts.chart->addAxis(parts.yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(parts.line), static_cast<QAbstractSeries*>(parts.marker)}) {
+        series->attachAxis(parts.xAxis);
+        series->attachAxis(parts.yAxis);
+    }
+    return parts;
+}
+
+// Draws series into parts, captioned (empty: no caption), without a marker.
+void DrawSeries(const ChartParts& parts, const PlotSeries& series, const std::string& caption)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(series.x.size()));
+    for (std::size_t i = 0; i < series.x.size(); ++i) points.append(QPointF(series.x[i], series.y[i]));
+    parts.line->replace(points);
+    parts.marker->clear();
+    const auto [xLow, xHigh] = RangeOf(series.x);
+    const auto [yLow, yHigh] = RangeOf(series.y);
+    for (auto [axis, low, high] : {std::tuple{parts.xAxis, xLow, xHigh}, std::tuple{parts.yAxis, yLow, yHigh}}) {
+        axis->setRange(low, high);
+        axis->applyNiceNumbers();  // round ticks
+    }
+    parts.xAxis->setTitleText(ToQt(series.xTitle));
+    parts.yAxis->setTitleText(ToQt(series.yTitle));
+    parts.chart->setTitle(ToQt(caption));
 }
 
 class QtSweepPlot final : public SweepPlotView {
@@ -98,6 +237,7 @@ public:
         window->show();
         window->raise();
         window->activateWindow();
+        SayLater(description);
     }
     void Redraw() override
     {
@@ -112,20 +252,32 @@ public:
 private:
     void Build();
     void Draw();
+    void FillTable();
+    void ShowAsTable();
     void PointAt(QPointF position);
+    bool MoveCursor(CursorMove move);
+    void ShowPoint(std::size_t index);
+    void SayLater(const std::string& text)
+    {
+        toSay = text;
+        sayTimer.start();
+    }
     void SaveImage();
-    std::string ImageBytes(bool svg);
+    QSize ImageSizeChosen() const;
+    std::string ImageBytes(bool svg, QSize size);
 
     VennicDlg& calculator;
     std::unique_ptr<toolkit::Dialog> dialog;
-    QChart* chart = nullptr;           // owned by the view
-    PlotChartView* view = nullptr;     // owned by the window
-    QLineSeries* line = nullptr;       // owned by the chart
-    QScatterSeries* marker = nullptr;  // the point the readout tells of
-    QValueAxis* xAxis = nullptr;
-    QValueAxis* yAxis = nullptr;
+    ChartParts parts;
+    PlotChartView* view = nullptr;  // owned by the window
+    QTableWidget* table = nullptr;  // owned by the window
     PlotSeries shown;
     int shownValueId = 0;
+    int cursor = -1;    // the index in shown of the point the keyboard is on; -1 none yet
+    std::string toSay;  // what is said once the keys pause
+    QTimer sayTimer;
+    std::string description;  // what a screen reader is told of the plot
+    std::string caption;      // the fixed entry of the sweep
     bool folderKnown = false;
     std::string saveFolder;
 };
@@ -140,34 +292,53 @@ void QtSweepPlot::Build()
     const std::vector<ShownOutput>& outputs = ShownOutputs();
     for (std::size_t i = 0; i < outputs.size(); ++i) list.InsertString(static_cast<int>(i), outputs[i].name);
     list.SetCurSel(0);
-    dialog->On(IDC_PLOT_OUTPUT, toolkit::Event::Changed, [this] { Draw(); });
+    CComboBox& sizes = *dialog->ComboBox(IDC_PLOT_SIZE);
+    for (std::size_t i = 0; i < std::size(kImageSizes); ++i)
+        sizes.InsertString(static_cast<int>(i), kImageSizes[i].name);
+    sizes.SetCurSel(0);
+    dialog->On(IDC_PLOT_OUTPUT, toolkit::Event::Changed, [this] {
+        Draw();
+        SayLater(description);  // after the list's own new entry
+    });
+    dialog->On(IDC_PLOT_AS_TABLE, toolkit::Event::Clicked, [this] { ShowAsTable(); });
     dialog->On(IDC_PLOT_SAVE, toolkit::Event::Clicked, [this] { SaveImage(); });
 
-    chart = new QChart;
-    chart->legend()->hide();
-    line = new QLineSeries;
-    line->setPointsVisible(true);
-    marker = new QScatterSeries;
-    marker->setMarkerSize(9);
-    chart->addSeries(line);
-    chart->addSeries(marker);
-    xAxis = new QValueAxis;
-    yAxis = new QValueAxis;
-    for (QValueAxis* axis : {xAxis, yAxis}) axis->setLabelFormat(QStringLiteral("%g"));
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(marker)}) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
-
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ChartAccessibility);
+        return true;
+    }();
+    (void)accessible;
+    parts = MakeChart();
     QWidget* area = toolkit::WidgetOf(*dialog, IDC_PLOT_AREA);
-    view = new PlotChartView(chart, window);
+    view = new PlotChartView(parts.chart, window);
     view->setGeometry(area->geometry());
     view->setRenderHint(QPainter::Antialiasing);
-    view->setFocusPolicy(Qt::NoFocus);  // Tab goes from the list to the buttons
     view->onPointer = [this](QPointF position) { PointAt(position); };
+    view->onCursor = [this](CursorMove move) { return MoveCursor(move); };
+    QWidget* readout = toolkit::WidgetOf(*dialog, IDC_PLOT_READOUT);
+    readout->setProperty(kReadoutOf, QVariant::fromValue<QObject*>(view));
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(readout))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));  // built again, tied to the chart
+    sayTimer.setSingleShot(true);
+    sayTimer.setInterval(kSayPauseMs);
+    QObject::connect(&sayTimer, &QTimer::timeout, window, [this] { dialog->Announce(toSay); });
+
+    // The same points as a table in the plot's place, one row a point.
+    table = new QTableWidget(window);
+    table->setGeometry(area->geometry());
+    table->setColumnCount(2);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);  // Tab leaves the table, arrows move in it
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setAccessibleName(QStringLiteral("Plotted points"));
+    table->hide();
     area->hide();
+
+    // Tab: the list, "Show as table", the image size, the plot (or its table), the buttons.
+    QWidget::setTabOrder(toolkit::WidgetOf(*dialog, IDC_PLOT_SIZE), view);
+    QWidget::setTabOrder(view, table);
+    QWidget::setTabOrder(table, toolkit::WidgetOf(*dialog, IDC_PLOT_SAVE));
 }
 
 void QtSweepPlot::Draw()
@@ -176,52 +347,111 @@ void QtSweepPlot::Draw()
     const std::vector<ShownOutput>& outputs = ShownOutputs();
     shownValueId =
         outputs[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(outputs.size()) - 1))].valueId;
-    shown = SweepSeries(calculator.LastSweep(), calculator.SweepTable(), shownValueId);
+    const SweepRecord& sweep = calculator.LastSweep();
+    shown = SweepSeries(sweep, calculator.SweepTable(), shownValueId);
+    description = PlotDescription(sweep, calculator.SweepTable(), shownValueId);
+    caption = sweep.FixedEntryText();
+    cursor = -1;
+    sayTimer.stop();
 
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(shown.x.size()));
-    for (std::size_t i = 0; i < shown.x.size(); ++i) points.append(QPointF(shown.x[i], shown.y[i]));
-    line->replace(points);
-    marker->clear();
-    const auto [xLow, xHigh] = RangeOf(shown.x);
-    const auto [yLow, yHigh] = RangeOf(shown.y);
-    for (auto [axis, low, high] : {std::tuple{xAxis, xLow, xHigh}, std::tuple{yAxis, yLow, yHigh}}) {
-        axis->setRange(low, high);
-        axis->applyNiceNumbers();  // round ticks
-    }
-    xAxis->setTitleText(ToQt(shown.xTitle));
-    yAxis->setTitleText(ToQt(shown.yTitle));
+    DrawSeries(parts, shown, caption);
     view->setAccessibleName(ToQt(shown.yTitle + " against " + shown.xTitle));
+    view->setAccessibleDescription(ToQt(description));
     dialog->SetText(IDC_PLOT_READOUT, "");
+    dialog->Describe(IDC_PLOT_READOUT, "");
+    FillTable();
+}
+
+void QtSweepPlot::FillTable()
+{
+    const SweepRecord& sweep = calculator.LastSweep();
+    table->clearContents();
+    table->setRowCount(static_cast<int>(shown.rows.size()));
+    table->setHorizontalHeaderLabels({ToQt(shown.xTitle), ToQt(shown.yTitle)});
+    for (std::size_t i = 0; i < shown.rows.size(); ++i) {
+        const auto [entry, output] = PointCells(sweep, calculator.SweepTable(), shownValueId, shown.rows[i]);
+        int column = 0;
+        for (const std::string& text : {entry, output}) {
+            auto* cell = new QTableWidgetItem(ToQt(text));
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            table->setItem(static_cast<int>(i), column++, cell);
+        }
+    }
+    if (!shown.rows.empty()) table->setCurrentCell(0, 0);
+}
+
+void QtSweepPlot::ShowAsTable()
+{
+    const bool asTable = dialog->GetCheck(IDC_PLOT_AS_TABLE);
+    table->setVisible(asTable);
+    view->setVisible(!asTable);
+}
+
+void QtSweepPlot::ShowPoint(std::size_t index)
+{
+    parts.marker->replace(QList<QPointF>{QPointF(shown.x[index], shown.y[index])});
+    const std::string point = PointText(calculator.LastSweep(), calculator.SweepTable(), shownValueId,
+                                        shown.rows[index]);
+    dialog->SetText(IDC_PLOT_READOUT, point);
+    dialog->Describe(IDC_PLOT_READOUT, point);  // its name is fixed; a reader finds the point here
 }
 
 void QtSweepPlot::PointAt(QPointF position)
 {
-    if (shown.x.empty() || !chart->plotArea().contains(position)) return;
+    if (shown.x.empty() || !parts.chart->plotArea().contains(position)) return;
     // The point nearest to the pointer along the swept axis.
-    const double x = chart->mapToValue(position, line).x();
+    const double x = parts.chart->mapToValue(position, parts.line).x();
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < shown.x.size(); ++i)
         if (std::fabs(shown.x[i] - x) < std::fabs(shown.x[nearest] - x)) nearest = i;
-    marker->replace(QList<QPointF>{QPointF(shown.x[nearest], shown.y[nearest])});
-    dialog->SetText(IDC_PLOT_READOUT,
-                    PointText(calculator.LastSweep(), calculator.SweepTable(), shownValueId, shown.rows[nearest]));
+    cursor = static_cast<int>(nearest);  // the keys go on from the point pointed at
+    ShowPoint(nearest);
 }
 
-std::string QtSweepPlot::ImageBytes(bool svg)
+bool QtSweepPlot::MoveCursor(CursorMove move)
 {
+    const int moved = MovedCursor(cursor, static_cast<int>(shown.x.size()), move);
+    if (moved < 0) return false;
+    cursor = moved;
+    ShowPoint(static_cast<std::size_t>(cursor));
+    // Said after every key, even at an end, so the user hears where the cursor is.
+    SayLater(dialog->GetText(IDC_PLOT_READOUT));
+    return true;
+}
+
+QSize QtSweepPlot::ImageSizeChosen() const
+{
+    const int index = dialog->ComboBox(IDC_PLOT_SIZE)->GetCurSel();
+    if (index <= 0 || index >= static_cast<int>(std::size(kImageSizes))) return view->size();
+    const ImageSize& size = kImageSizes[index];
+    return {size.width, size.height};
+}
+
+// The plot as it is drawn in the window, captioned, without the marker of the
+// point under the pointer, at size pixels.
+std::string QtSweepPlot::ImageBytes(bool svg, QSize size)
+{
+    const ChartParts image = MakeChart();
+    image.chart->setTheme(parts.chart->theme());
+    DrawSeries(image, shown, caption);
+    QChartView drawn(image.chart);
+    drawn.setRenderHint(QPainter::Antialiasing);
+    drawn.resize(size);  // never shown: the chart is laid out at its size here
+    image.chart->resize(size);
+    image.chart->layout()->activate();
+
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(view->size());
-        generator.setViewBox(QRect(QPoint(0, 0), view->size()));
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(view->accessibleName());
         QPainter painter(&generator);
-        view->render(&painter);
+        drawn.render(&painter);
     } else {
-        view->grab().save(&buffer, "PNG");
+        drawn.grab().save(&buffer, "PNG");
     }
     return buffer.data().toStdString();
 }
@@ -243,13 +473,17 @@ void QtSweepPlot::SaveImage()
     const PlotImageFormat format = PlotImageFormatOf(*chosen);
     bool ok = format != PlotImageFormat::None;
     if (ok) {
-        const std::string bytes = ImageBytes(format == PlotImageFormat::Svg);
+        const std::string bytes = ImageBytes(format == PlotImageFormat::Svg, ImageSizeChosen());
         SafeFileWriter file;
         ok = file.Open(*chosen) && file.Write(bytes.data(), bytes.size());
         ok = file.Close() && ok;
         if (!ok) reason = file.Error();
     }
-    if (!ok) dialog->MessageBox("The plot could not be saved to \"" + *chosen + "\": " + reason + ".");
+    if (!ok) {
+        dialog->MessageBox("The plot could not be saved to \"" + *chosen + "\": " + reason + ".");
+        return;
+    }
+    dialog->Announce(PlotSavedText(*chosen));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The sweep plot window on Qt Charts: one output of the last sweep, chosen
-// from a list, against the swept entry, with the value under the pointer and
-// "Save Image..." (PNG or SVG). No Qt in this header.
+// from a list, against the swept entry, captioned with the entry that stayed
+// fixed; the value under the pointer or under a keyboard cursor on the curve,
+// the same points as a table, and "Save Image..." (PNG or SVG, at the plot's
+// size in the window or a chosen one). No Qt in this header.
 #pragma once
 
 #include "calculator/SweepPlot.h"
@@ -15,10 +17,12 @@ class VennicDlg;
 
 // Controls of the plot window.
 inline constexpr int IDD_SWEEP_PLOT = 134;
-inline constexpr int IDC_PLOT_OUTPUT = 1101;   // list of the thirteen outputs
-inline constexpr int IDC_PLOT_AREA = 1102;     // where the chart lies
-inline constexpr int IDC_PLOT_READOUT = 1103;  // the point under the pointer
-inline constexpr int IDC_PLOT_SAVE = 1104;     // "Save Image..."
+inline constexpr int IDC_PLOT_OUTPUT = 1101;    // list of the thirteen outputs
+inline constexpr int IDC_PLOT_AREA = 1102;      // where the chart lies
+inline constexpr int IDC_PLOT_READOUT = 1103;   // the point under the pointer
+inline constexpr int IDC_PLOT_SAVE = 1104;      // "Save Image..."
+inline constexpr int IDC_PLOT_AS_TABLE = 1105;  // "Show as table": the points table in the plot's place
+inline constexpr int IDC_PLOT_SIZE = 1106;      // size of the saved image
 
 const toolkit::DialogTemplate& SweepPlotTemplate();
 

@@ -2,7 +2,8 @@
 // pattern (NaN, infinities, huge and subnormal numbers): vennic's atmosphere
 // and gas, pindle's routines, atmos's pair solver. Nothing may trap, hang or
 // read out of bounds; atmos's solver always gives one of its statuses, and
-// vennic's ComputeMany the records of one Compute per point, bit for bit.
+// vennic's ComputeMany the records of one Compute per point, bit for bit,
+// and its many-points speed conversions the conversions one by one.
 
 #include "fuzz/FuzzSupport.h"
 #include "atmosphere/Atmosphere/CAtmosphere.h"
@@ -44,6 +45,19 @@ void ManyPoints(FuzzedDataProvider& data)
         Check(SameRecord(got[i], expected[i]), "ComputeMany gives the records of Compute bit for bit");
     }
     Check(SameRecord(many.State(), single.State()), "ComputeMany leaves the state of the last point's Compute");
+    // The same values as impact pressures and calibrated airspeeds at the
+    // altitudes, through the many-points speed conversions and one by one.
+    std::array<double, kMost> speeds{};
+    many.TasFromImpactPressureMany(std::span(tas.data(), count), std::span(altitudes.data(), count), speeds);
+    for (std::size_t i = 0; i < count; ++i) {
+        Check(SameRecord(speeds[i], single.TasFromImpactPressure(tas[i], altitudes[i])),
+              "TasFromImpactPressureMany gives TasFromImpactPressure bit for bit");
+    }
+    many.TasFromCasMany(std::span(tas.data(), count), std::span(altitudes.data(), count), speeds);
+    for (std::size_t i = 0; i < count; ++i) {
+        Check(SameRecord(speeds[i], single.TasFromCas(tas[i], altitudes[i])),
+              "TasFromCasMany gives TasFromCas bit for bit");
+    }
 }
 
 void Vennic(FuzzedDataProvider& data)

@@ -18,6 +18,7 @@
 //   vennic_view                     calculator/ files named *View* and main.cpp
 //   speeds_core, speeds_dialog, pindle_view   speeds/: routines, dialog logic, view
 //   atmos_core, atmos_program       tables/: pair solver and formats, the console program
+//   airdata_core, airdata_program   airdata/: the rows' entries and results on the dialogs' tables, the console program
 //   fuzz, tools                     any Qt-free library above, never Qt (fuzz also
 //                                   atmos's console dialogue and the testing/ fakes)
 // Qt only in the toolkit, the view code and entry points, tests and

@@ -174,6 +174,23 @@ TEST_F(AirdataProgram, ExitStatuses)
     EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "airdata (ISA calculators) 1.0.0");
 }
 
+// --help names the results --unit takes, those with a unit list, each
+// command's in its order.
+TEST_F(AirdataProgram, HelpNamesTheResultsUnitTakes)
+{
+    const std::string out = Run({"--help"}).out;
+    EXPECT_NE(out.find("Results of pair, the NAMEs --unit takes:\n"
+                       "  'Static Pressure', 'Total Pressure', 'Qc', 'Q', 'Altitude', 'Density',\n"
+                       "  'VTAS', 'VCAS', 'VEQV', 'Sonic Speed', 'Static Temp', 'Total Temp'\n"
+                       "\nResults of day, the NAMEs --unit takes:\n"
+                       "  'Pressure Altitude', 'Standard Temp', 'Outside Air Temp', 'Temp Deviation',\n"
+                       "  'Indicated Temp', 'Static Pressure', 'Vapour Pressure', 'Dew Point',\n"
+                       "  'Density', 'Density Altitude', 'Sonic Speed', 'VTAS', 'VCAS', 'VEQV', 'Qc',\n"
+                       "  'Q', 'Total Temp'\n"),
+              std::string::npos)
+        << out;
+}
+
 // -o writes the whole file or none: a fault of the input found after rows
 // were written leaves the file that was there, and no temporary file.
 TEST_F(AirdataProgram, OutputFileWholeOrNotAtAll)
@@ -293,6 +310,33 @@ TEST_F(AirdataProgram, BoundedMemoryWithRowsNearTheLongest)
 #endif
 }
 
+// A header of 200000 fields and short rows under it: each row is held padded
+// to the header's width, so a batch of such rows is not held at once.
+TEST_F(AirdataProgram, BoundedMemoryUnderAWideHeader)
+{
+#ifdef AIRDATA_UNDER_ASAN
+    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any small limit";
+#else
+    constexpr int kRows = 300;
+    const Ended ended = Run(
+        {"pair", "-q"}, std::nullopt,
+        [&](int fd) {
+            std::string text = "Altitude [Feet],VCAS [Knots]";
+            for (int i = 0; i < 200000; ++i) text += ",c";
+            text += '\n';
+            for (int i = 0; i < kRows; ++i) text += "5000,120\n";
+            for (std::size_t done = 0; done < text.size();) {
+                const ssize_t n = write(fd, text.data() + done, text.size() - done);
+                if (n <= 0) return;
+                done += static_cast<std::size_t>(n);
+            }
+        },
+        rlim_t{96} << 20, true);
+    EXPECT_EQ(ended.err, "");
+    EXPECT_EQ(ended.status, 0);
+#endif
+}
+
 // What airdata writes to a terminal as its standard error while it runs day
 // over file with args, its standard output /dev/null.
 std::string TerminalErrors(const fs::path& file, const std::vector<std::string>& args)
@@ -353,9 +397,9 @@ TEST_F(AirdataProgram, ProgressLineOnATerminalOnly)
     };
     std::size_t at = 0;
     EXPECT_TRUE(line(shown, at, "\rairdata: 4096 rows, " + percent + "%, ")) << shown;
-    if (shown.compare(at, 2, "\ra") == 0) {
-        EXPECT_TRUE(line(shown, at, "\rairdata: 5000 rows, 100%, ")) << shown;
-    }
+    // The run's end comes well within the 250 ms between two drawings: its
+    // report is still drawn, so the line ends with every row of the file.
+    EXPECT_TRUE(line(shown, at, "\rairdata: 5000 rows, 100%, ")) << shown;
     // The terminal makes the line end a CR LF.
     EXPECT_EQ(shown.substr(at), "\r\n");
     EXPECT_EQ(TerminalErrors(file, {"-q"}), "");

@@ -210,19 +210,27 @@ void CAtmosphere::Evaluate(double altitude, double trueAirspeed, const Reference
     pressureAltitude = r.altitude;
 }
 
-// The supersonic calibrated airspeeds of ComputeMany that need the
-// iteration, kPitotLanes of them run side by side a pass at a time: each lane
-// makes the same passes as IteratedMach, and a lane that ends is filled again
-// by the next.
+// The speeds of ComputeMany and of the many-points conversions that need
+// the iteration, kPitotLanes of them run side by side a pass at a time: each
+// lane makes the same passes as IteratedMach, and a lane that ends is filled
+// again by the next.
 class CAtmosphere::PitotLanes {
 public:
     explicit PitotLanes(const CAtmosphere& model) : model(model) {}
 
-    // Queues the iteration whose calibrated airspeed (m/s) goes to target;
-    // with every lane taken, runs them until one ends.
-    void Add(double& target, double impactPressure)
+    // Queues the iteration of an impact pressure at a static pressure (Pa)
+    // whose Mach number times sonicSpeed (m/s) goes to target; with every
+    // lane taken, runs them until one ends. One that has met its test before
+    // the first pass (an impact pressure within the tolerance of 0 Pa) ends
+    // at once on Mach 1, as IteratedMach does.
+    void Add(double& target, double impactPressure, double pressure, double sonicSpeed)
     {
-        lanes[busy++] = Lane{&target, impactPressure, {}};
+        const Lane lane{&target, impactPressure, pressure, sonicSpeed, {}};
+        if (!model.Unfinished(lane.iteration, impactPressure)) {
+            target = lane.iteration.mach * sonicSpeed;
+            return;
+        }
+        lanes[busy++] = lane;
         if (busy == kPitotLanes) {
             RunUntilOneEnds();
         }
@@ -240,17 +248,18 @@ private:
     struct Lane {
         double* target;
         double impactPressure;  // Pa
+        double pressure;        // static, Pa
+        double sonicSpeed;      // m/s
         PitotIteration iteration;
     };
 
     void RunUntilOneEnds()
     {
         for (;;) {
-            // A lane is taken only while its iteration is unfinished (a queued
-            // impact pressure is above the sonic one, so far from the first
-            // estimate of 0 Pa): each pass steps every lane.
+            // A lane is taken only while its iteration is unfinished: each
+            // pass steps every lane.
             for (std::size_t k = 0; k < busy; ++k) {
-                model.Step(lanes[k].iteration, lanes[k].impactPressure, model.p0);
+                model.Step(lanes[k].iteration, lanes[k].impactPressure, lanes[k].pressure);
             }
             std::size_t kept = 0;
             for (std::size_t k = 0; k < busy; ++k) {
@@ -258,7 +267,7 @@ private:
                 if (model.Unfinished(lane.iteration, lane.impactPressure)) {
                     lanes[kept++] = lane;
                 } else {
-                    *lane.target = lane.iteration.mach * model.a0;
+                    *lane.target = lane.iteration.mach * lane.sonicSpeed;
                 }
             }
             const bool ended = kept < busy;
@@ -332,7 +341,78 @@ void CAtmosphere::ComputeLanes(const double* altitudes, const double* trueAirspe
                                                                : -1.0;
         out[k] = Record(terms[k], trueAirspeeds[k], mach[k], qc[k], cas);
         if (form[k] == PitotInverse::Iteration) {
-            pitotLanes.Add(out[k].vcas, qc[k]);
+            pitotLanes.Add(out[k].vcas, qc[k], p0, a0);
+        }
+    }
+}
+
+void CAtmosphere::TasFromImpactPressureMany(std::span<const double> impactPressures, std::span<const double> altitudes,
+                                            std::span<double> out) const
+{
+    const std::size_t count = std::min({impactPressures.size(), altitudes.size(), out.size()});
+    PitotLanes pitotLanes(*this);
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        TasLanes(impactPressures.data() + i, altitudes.data() + i, out.data() + i, pitotLanes);
+    }
+    pitotLanes.Finish();
+    for (; i < count; ++i) {
+        out[i] = TasFromImpactPressure(impactPressures[i], altitudes[i]);
+    }
+}
+
+void CAtmosphere::TasFromCasMany(std::span<const double> calibratedAirspeeds, std::span<const double> altitudes,
+                                 std::span<double> out) const
+{
+    const std::size_t count = std::min({calibratedAirspeeds.size(), altitudes.size(), out.size()});
+    PitotLanes pitotLanes(*this);
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        std::array<double, kLanes> qc{};
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            qc[k] = ImpactPressureFromCas(calibratedAirspeeds[i + k]);
+        }
+        TasLanes(qc.data(), altitudes.data() + i, out.data() + i, pitotLanes);
+    }
+    pitotLanes.Finish();
+    for (; i < count; ++i) {
+        out[i] = TasFromCas(calibratedAirspeeds[i], altitudes[i]);
+    }
+}
+
+// TasFromImpactPressure's steps for kLanes points, each step for every point
+// before the next: PressureAt, the density and speed of sound, then
+// SpeedFromImpactPressure's form and its two powers (SubsonicSpeed), or the
+// iteration.
+void CAtmosphere::TasLanes(const double* impactPressures, const double* altitudes, double* out,
+                           PitotLanes& pitotLanes) const
+{
+    std::array<double, kLanes> qc{};
+    std::array<double, kLanes> pressure{};
+    for (std::size_t k = 0; k < kLanes; ++k) {
+        qc[k] = impactPressures[k];
+        pressure[k] = PressureAt(altitudes[k]);
+    }
+    std::array<double, kLanes> density{};
+    std::array<double, kLanes> sonicSpeed{};
+    std::array<PitotInverse, kLanes> form{};
+    std::array<double, kLanes> ratio{};
+    for (std::size_t k = 0; k < kLanes; ++k) {
+        const double temperature = TemperatureAt(altitudes[k]);
+        density[k] = GasDensity(temperature, pressure[k]);
+        sonicSpeed[k] = SpeedOfSound(temperature);
+        form[k] = PitotInverseOf(qc[k], pressure[k]);
+        if (form[k] == PitotInverse::ClosedForm) {
+            ratio[k] = PitotPressureRatio(qc[k], pressure[k] + kDivisionGuard);
+        }
+    }
+    for (std::size_t k = 0; k < kLanes; ++k) {
+        switch (form[k]) {
+        case PitotInverse::ClosedForm:
+            out[k] = SpeedOfPressureRatio(ratio[k], (pressure[k] / (density[k] + kDivisionGuard)) * speedFactor);
+            break;
+        case PitotInverse::Iteration: pitotLanes.Add(out[k], qc[k], pressure[k], sonicSpeed[k]); break;
+        case PitotInverse::NoSpeed: out[k] = -1.0; break;
         }
     }
 }

@@ -106,6 +106,17 @@ public:
     double TasFromTotalPressure(double totalPressure, double altitude) const;
     double TasFromImpactPressure(double impactPressure, double altitude) const;
     double TasFromMach(double mach, double altitude) const;
+    // Many independent points at once: out[i] is
+    // TasFromImpactPressure(impactPressures[i], altitudes[i]), or
+    // TasFromCas(calibratedAirspeeds[i], altitudes[i]), bit for bit, for i
+    // below the shortest of the three lengths. Worked out several at a time,
+    // stage by stage, as ComputeMany is, and the supersonic iterations side
+    // by side, so that the points' powers overlap. out may be the first
+    // input itself; it must not overlap the inputs otherwise.
+    void TasFromImpactPressureMany(std::span<const double> impactPressures, std::span<const double> altitudes,
+                                   std::span<double> out) const;
+    void TasFromCasMany(std::span<const double> calibratedAirspeeds, std::span<const double> altitudes,
+                        std::span<double> out) const;
     // Bernoulli (incompressible) speeds at an altitude, m/s.
     double IncompressibleSpeedFromTotalPressure(double totalPressure, double altitude) const;
     double SpeedFromDynamicPressure(double dynamicPressure, double altitude) const;
@@ -207,6 +218,9 @@ private:
     class PitotLanes;
     void ComputeLanes(const double* altitudes, const double* trueAirspeeds, AtmosphereData* out,
                       PitotLanes& pitotLanes) const;
+    // TasFromImpactPressure for kLanes points, stage by stage; the
+    // iterations go to pitotLanes. Reads every input before it writes out.
+    void TasLanes(const double* impactPressures, const double* altitudes, double* out, PitotLanes& pitotLanes) const;
 
     AtmosphereData results{};
 

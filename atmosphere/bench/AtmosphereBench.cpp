@@ -9,11 +9,16 @@
 //
 // The table benchmarks walk altitudes and speeds as the calculator's sweeps
 // do: an altitude sweep changes the altitude at every step, a speed sweep
-// holds it, so Compute reuses its altitude terms there. Their baseline is a
-// minimal hand-written subsonic evaluation over the same table (the same
-// standard-library calls, chained as Compute chains them). The ratios the
-// targets name are printed after the table:
-//   subsonic Compute over the table / its baseline          (target <= 2)
+// holds it, so Compute reuses its altitude terms there. Over the same table,
+// each point in turn in one loop: Compute (BM_ComputeTable), a plain C loop
+// of the same relations writing the same fourteen fields with the standard
+// constants (BM_PlainCTable), and the chained standard-library calls of
+// each point alone, their arguments worked out beforehand (BM_ChainedCallsTable:
+// the floor that no change keeping Compute's results bit for bit can pass,
+// as those calls and their order make the bits). The ratios are printed
+// after the table, per point:
+//   Compute over the table / the plain C loop
+//   Compute over the table / the chained calls alone        (target <= 2)
 //   speed sweep's Compute per step / a fresh Compute        (target <= 0.5)
 //
 // Run from an optimised build: build/release/atmosphere/bench/atmosphere_bench
@@ -217,49 +222,136 @@ void BM_ComputeSpeedSweep(benchmark::State& state)
 }
 BENCHMARK(BM_ComputeSpeedSweep);
 
-// The same subsonic evaluation written out by hand with the standard
-// constants: pressure of the layer, its pressure altitude, temperature,
-// density, speed of sound, impact pressure, calibrated and equivalent
-// airspeed; each call fed by the one before, as in Compute.
-double HandWrittenSubsonic(double altitude, double tas)
-{
-    constexpr double p0 = 101325.0, rho0 = 1.225, t0 = 288.15, lapse = -0.0065, r = 287.05, g = 9.8065;
-    constexpr double h11 = 11000.0, t11 = 216.65, p11 = 22631.7, gamma = 1.4;
-    constexpr double k = -r * lapse / g, scaleHeight = r * t11 / g;
-    const double ps = altitude < h11 ? p0 * std::pow(1 + altitude / (t0 / lapse), 1 / k)
-                                     : p11 * std::exp((h11 - altitude) / scaleHeight);
-    const double hp = ps > p11 ? (std::pow(ps / p0, k) - 1) * (t0 / lapse) : h11 - std::log(ps / p11) * scaleHeight;
-    const double t = hp < h11 ? t0 + lapse * hp : t11;
-    const double rho = ps / (r * t);
-    const double a = std::sqrt(gamma * r * t);
-    const double mach = tas / a;
-    const double qc = ps * (std::pow(1 + (gamma - 1) / (2 * gamma) * tas * tas * rho / ps, gamma / (gamma - 1)) - 1);
-    const double cas = std::sqrt(p0 / rho0 * 2 * gamma / (gamma - 1) *
-                                 (std::pow(1 + qc / p0, (gamma - 1) / gamma) - 1));
-    const double eas = std::sqrt(rho / rho0) * tas;
-    return cas + eas + mach;
-}
+// --- the whole table in one loop -------------------------------------------------------
 
-void BM_HandWrittenTable(benchmark::State& state)
+// The subsonic standard atmosphere of a point as a plain C loop would write
+// it, with the standard constants (Pa, K, kg/m^3, m, m/s, J/(kg K), m/s^2):
+// static pressure of the layer, pressure altitude, temperature, density,
+// speed of sound, Mach number, impact pressure, calibrated and equivalent
+// airspeed, and the record's other fields.
+struct PlainRecord {
+    double qc, ps, pt, tas, cas, eas, t, tt, rho, a, mach, sigma, q, hp;
+};
+
+constexpr double kP0 = 101325.0, kRho0 = 1.225, kT0 = 288.15, kLapse = -0.0065, kR = 287.05, kG = 9.8065;
+constexpr double kH11 = 11000.0, kT11 = 216.65, kP11 = 22631.7, kGamma = 1.4;
+constexpr double kK = -kR * kLapse / kG, kScaleHeight = kR * kT11 / kG;
+constexpr double kCasScale = 2 * kGamma / (kGamma - 1) * kP0 / kRho0;  // m^2/s^2
+
+void PlainSubsonic(const TablePoint* points, PlainRecord* out, int n)
 {
-    const auto table = AltitudeTable();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        TablePoint point = table[i];
-        benchmark::DoNotOptimize(point);
-        benchmark::DoNotOptimize(HandWrittenSubsonic(point.altitude, point.tas));
-        i = (i + 1) % table.size();
+    for (int i = 0; i < n; ++i) {
+        const double h = points[i].altitude, v = points[i].tas;
+        const double ps = h < kH11 ? kP0 * std::pow(1 + h / (kT0 / kLapse), 1 / kK)
+                                   : kP11 * std::exp((kH11 - h) / kScaleHeight);
+        const double hp = ps > kP11 ? (std::pow(ps / kP0, kK) - 1) * (kT0 / kLapse)
+                                    : kH11 - std::log(ps / kP11) * kScaleHeight;
+        const double t = hp < kH11 ? kT0 + kLapse * hp : kT11;
+        const double rho = ps / (kR * t);
+        const double sigma = rho / kRho0;
+        const double a = std::sqrt(kGamma * kR * t);
+        const double mach = v / a;
+        const double qc = ps * (std::pow(1 + 0.2 * mach * mach, 3.5) - 1);
+        const double cas = std::pow(kCasScale * (std::pow(1 + qc / kP0, 1 / 3.5) - 1), 0.5);
+        const double eas = std::sqrt(sigma) * v;
+        out[i] = {
+            qc, ps, ps + qc, v, cas, eas, t, t * (1 + 0.2 * mach * mach), rho, a, mach, sigma, 0.5 * kRho0 * eas * eas,
+            hp};
     }
 }
-BENCHMARK(BM_HandWrittenTable);
+
+// The arguments of the standard-library calls of a point, from its plain record.
+SubsonicCalls CallsOf(const TablePoint& point, const PlainRecord& r)
+{
+    const bool isothermal = point.altitude >= kH11;
+    return {isothermal ? (kH11 - point.altitude) / kScaleHeight : 1 + point.altitude / (kT0 / kLapse),
+            1 / kK,
+            isothermal ? r.ps / kP11 : r.ps / kP0,
+            kK,
+            kGamma * kR * r.t,
+            1 + 0.2 * r.mach * r.mach,
+            1 + r.qc / kP0,
+            kCasScale * (std::pow(1 + r.qc / kP0, 1 / 3.5) - 1),
+            r.sigma};
+}
+
+// One point's calls, each fed the one before as Compute feeds them.
+template <bool Isothermal>
+double ChainedCalls(const SubsonicCalls& c)
+{
+    const double layer = LayerCalls<Isothermal, true>(c);
+    const double a = std::sqrt(c.sonic + Feed<true>(layer));
+    const double root = std::sqrt(c.sigma + Feed<true>(layer));
+    const double qc = std::pow(c.impact + Feed<true>(a), 3.5);
+    const double cas = std::pow(c.cas + Feed<true>(qc), 0.2857142857142857);
+    return std::pow(c.root + Feed<true>(cas), 0.5) + root;
+}
+
+void BM_ComputeTable(benchmark::State& state)
+{
+    CAtmosphere& atmosphere = Model();
+    auto table = AltitudeTable();
+    std::array<AtmosphereData, kTableAltitudes> out{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table);
+        for (int i = 0; i < kTableAltitudes; ++i) {
+            const TablePoint& point = table[static_cast<std::size_t>(i)];
+            atmosphere.Compute(point.altitude, point.tas, out[static_cast<std::size_t>(i)]);
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kTableAltitudes);
+}
+BENCHMARK(BM_ComputeTable);
+
+void BM_PlainCTable(benchmark::State& state)
+{
+    auto table = AltitudeTable();
+    std::array<PlainRecord, kTableAltitudes> out{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table);
+        PlainSubsonic(table.data(), out.data(), kTableAltitudes);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kTableAltitudes);
+}
+BENCHMARK(BM_PlainCTable);
+
+void BM_ChainedCallsTable(benchmark::State& state)
+{
+    const auto table = AltitudeTable();
+    std::array<PlainRecord, kTableAltitudes> records{};
+    PlainSubsonic(table.data(), records.data(), kTableAltitudes);
+    std::array<SubsonicCalls, kTableAltitudes> calls{};
+    std::array<bool, kTableAltitudes> isothermal{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        calls[i] = CallsOf(table[i], records[i]);
+        isothermal[i] = table[i].altitude >= kH11;
+    }
+    std::array<double, kTableAltitudes> out{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calls);
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            out[i] = isothermal[i] ? ChainedCalls<true>(calls[i]) : ChainedCalls<false>(calls[i]);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kTableAltitudes);
+}
+BENCHMARK(BM_ChainedCallsTable);
 
 // The ratios the targets name, from the same run's times per step.
 void PrintRatios(const isa_bench::RecordingReporter& times)
 {
     std::FILE* notes = isa_bench::NotesStream();
-    std::fprintf(notes, "\nSame run, time per step:\n");
-    std::fprintf(notes, "  subsonic Compute over the table / hand-written baseline  %.2f  (target <= 2)\n",
-                 times.Ratio("BM_ComputeAltitudeSweep", "BM_HandWrittenTable"));
+    const double point = 1.0 / kTableAltitudes;  // the table loops' time per point, of their time per iteration
+    std::fprintf(notes, "\nSame run, time per point of the table:\n");
+    std::fprintf(notes, "  Compute %.1f ns, the plain C loop %.1f ns, the chained calls alone %.1f ns\n",
+                 times.Time("BM_ComputeTable") * point, times.Time("BM_PlainCTable") * point,
+                 times.Time("BM_ChainedCallsTable") * point);
+    std::fprintf(notes, "  subsonic Compute over the table / the plain C loop       %.2f\n",
+                 times.Ratio("BM_ComputeTable", "BM_PlainCTable"));
+    std::fprintf(notes, "  subsonic Compute over the table / chained calls alone    %.2f  (target <= 2)\n",
+                 times.Ratio("BM_ComputeTable", "BM_ChainedCallsTable"));
     std::fprintf(notes, "  speed sweep's Compute / a fresh Compute                  %.2f  (target <= 0.5)\n",
                  times.Ratio("BM_ComputeSpeedSweep", "BM_ComputeAltitudeSweep"));
 }

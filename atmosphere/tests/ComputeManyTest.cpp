@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -208,6 +209,70 @@ TEST(ComputeMany, AllocatesNothing)
     const std::size_t before = AllocationCount();
     atmosphere.ComputeMany(points.altitudes, points.tas, out);
     EXPECT_EQ(AllocationCount(), before);
+}
+
+// The many-points speed conversions against one call per point, bit for
+// bit, over altitudes of both layers and far outside them (where the static
+// pressure is so small that an impact pressure of a few pascals is above the
+// sonic one but within the iteration's tolerance of its first estimate, so
+// that it ends before a pass), impact pressures and calibrated airspeeds
+// below, at and above the sonic ones, at the pass limit, and not numbers;
+// in an order that mixes them in every group; in place.
+TEST(ComputeMany, ManySpeedConversionsAreTheConversionsOneByOneBitForBit)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double altitudes[] = {0.0, -1000.0, 3000.0, 10999.999999999998, 11000.0, 15000.0, 40000.0, 1e6, -50000.0,
+                                inf, -inf,    nan};
+    const double impactPressures[] = {0.0, -0.0, -1.0, 3.0,   4.0,    5000.0, 90476.05, 90477.0,
+                                      2e5, 1e6,  1e12, 1e300, 5e-324, inf,    -inf,     nan};
+    const double calibratedAirspeeds[] = {0.0, -0.0, 150.0, -150.0, 340.29, 340.3, 600.0, 1000.0, 1e5, 1e70, inf, nan};
+    std::mt19937_64 random(27);
+    const auto mixed = [&](std::span<const double> values, std::vector<double>& at, std::vector<double>& of) {
+        at.clear();
+        of.clear();
+        for (const double a : altitudes)
+            for (const double v : values) {
+                at.push_back(a);
+                of.push_back(v);
+            }
+        std::vector<std::size_t> order(at.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), random);
+        std::vector<double> a2;
+        std::vector<double> v2;
+        for (const std::size_t i : order) {
+            a2.push_back(at[i]);
+            v2.push_back(of[i]);
+        }
+        at.swap(a2);
+        of.swap(v2);
+    };
+    const CAtmosphere model(0);
+    std::vector<double> at;
+    std::vector<double> qc;
+    mixed(impactPressures, at, qc);
+    std::vector<double> got(qc.size());
+    model.TasFromImpactPressureMany(qc, at, got);
+    std::vector<double> inPlace = qc;
+    model.TasFromImpactPressureMany(inPlace, at, inPlace);
+    for (std::size_t i = 0; i < qc.size(); ++i) {
+        const double expected = model.TasFromImpactPressure(qc[i], at[i]);
+        EXPECT_TRUE(SameRecord(got[i], expected)) << "qc " << qc[i] << " Pa at " << at[i] << " m: " << got[i];
+        EXPECT_TRUE(SameRecord(inPlace[i], expected)) << "qc " << qc[i] << " Pa at " << at[i] << " m, in place";
+    }
+    std::vector<double> cas;
+    mixed(calibratedAirspeeds, at, cas);
+    got.assign(cas.size(), 0.0);
+    model.TasFromCasMany(cas, at, got);
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        const double expected = model.TasFromCas(cas[i], at[i]);
+        EXPECT_TRUE(SameRecord(got[i], expected)) << "cas " << cas[i] << " m/s at " << at[i] << " m: " << got[i];
+    }
+    // Only the shortest length counts.
+    std::vector<double> longer(cas.size() + 3, 7.0);
+    model.TasFromCasMany(std::span(cas).first(5), at, longer);
+    EXPECT_EQ(longer[5], 7.0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The "Non-Standard Day" window's figures (target: under 1 ms a computation).
-// The day itself from the library: a subsonic calibrated airspeed (closed
-// forms) and a supersonic one (the Rayleigh pitot formula inverted exactly,
-// by halving). And the window's "Compute" through the real widgets under the
-// offscreen platform, from the entry texts to the written results.
+// The "Non-Standard Day" window's figures (target: a "Compute" under 1 ms to
+// the end of its repaint). The day itself from the library: a subsonic
+// calibrated airspeed (closed forms) and a supersonic one (the Rayleigh pitot
+// formula inverted exactly, by halving). And the window's "Compute" through
+// the real widgets under the offscreen platform, from the entry texts to the
+// end of the repaint of the written results, and its handler alone.
 //
 // Usage: vennic_day_bench [benchmark options]
 
@@ -14,6 +15,9 @@
 #include "toolkit/qt/QtDialog.h"
 #include "toolkit/Toolkit.h"
 
+#include "calculator/bench/Repaint.h"
+#include "utilities/testing/BenchmarkReporting.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
@@ -23,7 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -62,9 +68,8 @@ BENCHMARK(BM_DayHumidAltimeter)->Unit(benchmark::kMicrosecond);
 // from the altimeter (5000 ft at 29.80 In Hg, 30 C, dew point 18 C, the
 // issue's field) or 2 an indicated temperature with a relative humidity and
 // an EAS (the iterated static temperature); and the painting after each
-// click: 0 none, 1 what the event loop paints next (the controls whose text
-// changed), 2 the whole window at once (the offscreen platform draws into
-// its own image).
+// click: 0 none (the handler alone), 1 to the end of the repaint it causes
+// (the controls whose text changed).
 void BM_DayComputeAction(benchmark::State& state)
 {
     std::unique_ptr<VennicDlg> calculator = CreateVennicDialog();
@@ -102,20 +107,21 @@ void BM_DayComputeAction(benchmark::State& state)
     const QString speeds[3][2] = {{"150", "350"}, {"61.733", "100"}, {"150", "200"}};
     QWidget* shown = toolkit::WindowOf(window);
     QAbstractButton* compute = qobject_cast<QAbstractButton*>(toolkit::WidgetOf(window, IDC_DAY_COMPUTE));
+    vennic_bench::RepaintedAction action(shown);
     int i = 0;
     for (auto _ : state) {
         temperature->setText(temperatures[kind][i % 2]);
         speed->setText(speeds[kind][i % 2]);
         compute->click();
-        if (paint == 1) QApplication::processEvents();
-        if (paint == 2) shown->repaint();
+        if (paint == 1) action.FinishRepaint();
         ++i;
     }
+    if (paint == 1) action.Report(state);
     if (!DayWindowLogic(*day)->HasDay()) state.SkipWithError("no day was computed");
     calculator->SetDayWindow(nullptr);
 }
 BENCHMARK(BM_DayComputeAction)
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"day", "paint"})
     ->Unit(benchmark::kMicrosecond);
 
@@ -125,8 +131,17 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     toolkit::Application application(argc, argv, kProgramName);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    isa_bench::Initialize(&argc, argv);
+    isa_bench::RecordingReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
+    std::FILE* notes = isa_bench::NotesStream();
+    std::fprintf(notes, "\n\"Compute\" to the end of its repaint (handler alone), target < 1 ms:\n");
+    const char* days[] = {"dry day", "humid day from the altimeter", "indicated temperature, humidity, EAS"};
+    for (int day = 0; day < 3; ++day) {
+        const std::string name = "BM_DayComputeAction/day:" + std::to_string(day) + "/paint:";
+        std::fprintf(notes, "  %-38s %7.3f ms  (%.3f ms)\n", days[day], times.Time(name + "1") / 1e6,
+                     times.Time(name + "0") / 1e6);
+    }
     return 0;
 }

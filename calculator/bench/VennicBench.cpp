@@ -1,10 +1,13 @@
 // vennic's figures. In-process, on the real widgets under the offscreen
-// platform: one "Enter" action from the entry texts to the written outputs,
-// and one default-units button. Whole-process: the time from start to the
-// first shown window and the peak memory, beside a bare dialog of the same
+// platform: one "Enter" action from the entry texts to the end of the repaint
+// it causes (target: under 1 ms), the same action's handler alone, a density
+// entry and one default-units button, both to the end of their repaint.
+// Whole-process: the time from start to the end of the first complete frame
+// (toolkit/testing/FirstFrame.h) and the peak memory, beside a bare dialog of the same
 // size built the same way (the toolkit's application and an empty template)
 // and beside the main template's controls without the calculator behind
-// them, measured alternately in one run and given as ratios.
+// them, measured alternately in one run and given as ratios (start-up
+// target: within 1.2 times the bare dialog).
 //
 // Usage: vennic_bench [benchmark options]   (the child modes are internal)
 
@@ -13,6 +16,9 @@
 #include "calculator/VennicView.h"
 #include "toolkit/qt/QtDialog.h"
 #include "toolkit/Toolkit.h"
+
+#include "toolkit/testing/FirstFrame.h"
+#include "calculator/bench/Repaint.h"
 
 #include "utilities/testing/BenchmarkReporting.h"
 
@@ -43,12 +49,7 @@ namespace {
 
 using namespace vennic;
 
-long long MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using first_frame::MonotonicNs;
 
 // --- in-process ---------------------------------------------------------------------
 
@@ -68,9 +69,12 @@ struct ShownCalculator {
     QWidget* window = nullptr;
 };
 
-void BM_EnterAction(benchmark::State& state)
+// "Enter" with 3000 or 9000 m and 150 knots VCAS; with repaint, to the end
+// of the repaint of what it wrote, else the handler alone.
+void EnterAction(benchmark::State& state, bool repaint)
 {
     ShownCalculator shown;
+    vennic_bench::RepaintedAction action(shown.window);
     auto* altitude = qobject_cast<QLineEdit*>(shown.Widget(IDC_ALTITUDE_ENTRY));
     auto* speed = qobject_cast<QLineEdit*>(shown.Widget(IDC_SPEED_ENTRY));
     auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
@@ -83,12 +87,17 @@ void BM_EnterAction(benchmark::State& state)
         altitude->setText(i % 2 ? QStringLiteral("3000") : QStringLiteral("9000"));
         speed->setText(QStringLiteral("150"));
         enter->click();
+        if (repaint) action.FinishRepaint();
         ++i;
     }
+    if (repaint) action.Report(state);
     if (shown.calculator->MasterAltitude() != 3000 && shown.calculator->MasterAltitude() != 9000)
         state.SkipWithError("the entry was not taken");
 }
+void BM_EnterAction(benchmark::State& state) { EnterAction(state, true); }
+void BM_EnterHandlerAlone(benchmark::State& state) { EnterAction(state, false); }
 BENCHMARK(BM_EnterAction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterHandlerAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_DensityEntry(benchmark::State& state)
 {
@@ -100,10 +109,13 @@ void BM_DensityEntry(benchmark::State& state)
     // An empty entry is not a number: it would be refused with a message box.
     qobject_cast<QLineEdit*>(shown.Widget(IDC_SPEED_ENTRY))->setText(QStringLiteral("0"));
     auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
+    vennic_bench::RepaintedAction action(shown.window);
     for (auto _ : state) {
         altitude->setText(QStringLiteral("0.7364"));  // 175 search passes
         enter->click();
+        action.FinishRepaint();
     }
+    action.Report(state);
 }
 BENCHMARK(BM_DensityEntry)->Unit(benchmark::kMicrosecond);
 
@@ -112,8 +124,13 @@ void BM_DefaultUnitsButton(benchmark::State& state)
     ShownCalculator shown;
     auto* aviation = qobject_cast<QAbstractButton*>(shown.Widget(IDC_AVIATION_UNITS));
     auto* si = qobject_cast<QAbstractButton*>(shown.Widget(IDC_SI_UNITS));
+    vennic_bench::RepaintedAction action(shown.window);
     int i = 0;
-    for (auto _ : state) (i++ % 2 ? si : aviation)->click();
+    for (auto _ : state) {
+        (i++ % 2 ? si : aviation)->click();
+        action.FinishRepaint();
+    }
+    action.Report(state);
 }
 BENCHMARK(BM_DefaultUnitsButton)->Unit(benchmark::kMicrosecond);
 
@@ -135,33 +152,20 @@ long PeakResidentKb()
 }
 
 // Child: reports the time since the parent's clock reading and the peak
-// memory once the first window is shown, then ends at once.
-class FirstShow : public QObject {
-public:
-    explicit FirstShow(long long startNs) : startNs_(startNs) {}
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) {
-            const long long elapsed = MonotonicNs() - startNs_;
-            std::printf("%lld %ld\n", elapsed, PeakResidentKb());
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return false;
-    }
-
-private:
-    long long startNs_;
-};
+// memory at the end of the first complete frame, then ends at once.
+void ReportFirstFrame(long long startNs)
+{
+    first_frame::Watch([startNs](const first_frame::Frame& frame) {
+        std::printf("%lld %ld\n", frame.passEndNs - startNs, PeakResidentKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
 
 int RunChild(const std::string& which, long long startNs, int argc, char** argv)
 {
     toolkit::Application application(argc, argv, kProgramName);
-    FirstShow filter(startNs);
-    qApp->installEventFilter(&filter);
+    ReportFirstFrame(startNs);
     if (which == "vennic") return RunVennic();
     const toolkit::DialogTemplate& full = MainDialogTemplate();
     if (which == "controls") return toolkit::CreateDialog(full)->DoModal();
@@ -227,11 +231,12 @@ void CompareStartUp(int runs)
     }
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::FILE* notes = isa_bench::NotesStream();
-    std::fprintf(notes, "\nStart to first shown window and peak memory, medians of %d alternate runs:\n", runs);
+    std::fprintf(
+        notes, "\nStart to the end of the first complete frame and peak memory, medians of %d alternate runs:\n", runs);
     std::fprintf(notes, "  bare dialog (same size, no controls)  %7.1f ms  %7.0f KiB\n", medianMs[0], medianKb[0]);
     std::fprintf(notes, "  main template's controls, no logic    %7.1f ms  %7.0f KiB\n", medianMs[1], medianKb[1]);
     std::fprintf(notes, "  vennic                                %7.1f ms  %7.0f KiB\n", medianMs[2], medianKb[2]);
-    std::fprintf(notes, "  vennic / bare dialog                  %7.2f     %7.2f   (start-up target <= 1.30)\n",
+    std::fprintf(notes, "  vennic / bare dialog                  %7.2f     %7.2f   (start-up target <= 1.20)\n",
                  ratio(medianMs[2], medianMs[0]), ratio(medianKb[2], medianKb[0]));
     std::fprintf(notes, "  vennic / template's controls          %7.2f     %7.2f\n", ratio(medianMs[2], medianMs[1]),
                  ratio(medianKb[2], medianKb[1]));
@@ -249,8 +254,13 @@ int main(int argc, char** argv)
     {
         toolkit::Application application(argc, argv, kProgramName);
         isa_bench::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
+        isa_bench::RecordingReporter times;
+        benchmark::RunSpecifiedBenchmarks(&times);
         benchmark::Shutdown();
+        std::fprintf(isa_bench::NotesStream(),
+                     "\n\"Enter\" to the end of its repaint  %7.3f ms   (target < 1 ms)\n"
+                     "  of which the handler alone       %7.3f ms\n",
+                     times.Time("BM_EnterAction") / 1e6, times.Time("BM_EnterHandlerAlone") / 1e6);
     }
     // Other programs running beside it move single starts by milliseconds;
     // 51 alternate runs give steadier medians than 25 did.

@@ -124,6 +124,8 @@ public:
     std::vector<std::string> announced;  // what a screen reader was told, in order
     void Describe(int id, const std::string& text) override { descriptions[id] = text; }
     std::map<int, std::string> descriptions;
+    void SetHeard(int id, bool heard) override { unheard[id] = !heard; }
+    std::map<int, bool> unheard;  // labels a screen reader passes over
 
     // --- the user's side --------------------------------------------------------
     void Fire(int id, toolkit::Event event, int value = 0)

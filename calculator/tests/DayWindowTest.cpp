@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vennic::testing {
 namespace {
@@ -243,6 +244,32 @@ TEST_F(DayWindowTest, CopyResultsInItsWindowMenuCopiesAsTheKeyDoes)
         ASSERT_TRUE(*answered);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), kWarmDayResults);
     });
+}
+
+// Each copy of the day's results, by the key or the window menu, is told
+// with the number of results the window shows.
+TEST_F(DayWindowTest, CopyResultsIsAnnouncedWithTheDaysCountOfResults)
+{
+    std::vector<std::string> said;
+    toolkit::driver::AnnouncementLog log;
+    Run([&] {
+        OpenOnAWarmDay();
+        QTest::keyClick(DayWidget(IDC_DAY_TEMPERATURE), Qt::Key_C, Qt::ControlModifier);
+        auto answered = toolkit::driver::WhenPopup(
+            [](QMenu* menu) { EXPECT_TRUE(toolkit::driver::TriggerMenuEntry(menu, "Copy Results")); });
+        QTest::keyClick(DayWindow(), Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_TRUE(*answered);
+        // The window's notification shows once empty as it is made.
+        said = log.Said(6);
+        std::erase(said, std::string());
+        DayWindow()->close();
+    });
+    const std::vector<std::string> expected{
+        "Results updated for Altitude 3000 Meters, VCAS 150 M/s",
+        "Day computed for Pressure Altitude 3000 Meters, Deviation from standard 0 C, VCAS 150 M/s",
+        "Day computed for Pressure Altitude 3000 Meters, Deviation from standard 15 C, VCAS 150 M/s",
+        "Copied 22 results", "Copied 22 results"};
+    EXPECT_EQ(said, expected);
 }
 
 TEST_F(DayWindowTest, ResultsFollowTheMainDialogsUnits)

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineSeries>
 #include <QMouseEvent>
 
@@ -340,6 +341,42 @@ TEST_F(ExamplesTest, ReadmePlotReadoutIsThePointUnderThePointer)
         for (QLabel* label : plot->findChildren<QLabel*>())
             if (label->accessibleName() == "Value under the pointer") shown = label->text().toStdString();
         EXPECT_EQ(shown, expected);
+    });
+}
+
+TEST_F(ExamplesTest, ReadmePlotCursorExampleIsWhatAScreenReaderHears)
+{
+    const std::string readme = SourceFile("README.md");
+    const std::vector<std::string> pieces = Find(
+        readme, "For VCAS {} knots swept from {} to {} feet in steps of {}, the VTAS plot opens with \"{}\", "
+                "and Home, then Page Down twice, says \"{}\".");
+    ASSERT_EQ(pieces.size(), 6u);
+    const std::string opening = document_text::Words(pieces[4]);
+    const std::string point = document_text::Words(pieces[5]);
+    Run([&] {
+        Click(IDC_AVIATION_UNITS);
+        PickByKeyboard(IDC_SPEED_KIND, "VCAS");
+        TypeText(IDC_SPEED_ENTRY, pieces[0]);
+        PressEnter();
+        calculator->SetSweepPause([this](int) { calculator->Window().Pause(0); });
+        Sweep(pieces[1].c_str(), pieces[2].c_str(), pieces[3].c_str());
+        QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+        QDialog* plot = nullptr;
+        for (QDialog* dialog : window->findChildren<QDialog*>())
+            if (dialog->windowTitle() == "Sweep Plot") plot = dialog;
+        ASSERT_NE(plot, nullptr);
+        auto* list = plot->findChild<QComboBox*>();
+        list->setFocus();
+        while (list->currentText() != "VTAS" && list->currentIndex() + 1 < list->count())
+            QTest::keyClick(list, Qt::Key_Down);
+        const auto said = [&](const std::string& text) {
+            return QTest::qWaitFor([&] { return toolkit::driver::AnnouncementOf(plot) == text; }, 5000);
+        };
+        EXPECT_TRUE(said(opening)) << toolkit::driver::AnnouncementOf(plot);
+        QChartView* chart = plot->findChild<QChartView*>();
+        chart->setFocus();
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown}) QTest::keyClick(chart, key);
+        EXPECT_TRUE(said(point)) << toolkit::driver::AnnouncementOf(plot);
     });
 }
 

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,139 @@ TEST(ResultTable, IsWhatCopyResultsLists)
     EXPECT_EQ(FormatValue(ResultOf(&AtmosphereData::rho).format, 1.2250123), "  1.225012 ");
     EXPECT_EQ(FormatValue(ResultOf(&AtmosphereData::altitude).format, -0.0), "     0.000 ");
     EXPECT_EQ(FormatValue(ResultOf(&AtmosphereData::ps).format, 1e12), "1000000000000.000 ");
+}
+
+// TakePairs against one TakePair per row: every pair of entry kinds, values
+// of each kind taken, at the ends of their ranges and refused (not a number,
+// infinities, signed zeros), subsonic and supersonic speeds, entries whose
+// iteration ends at its pass limit, in an order that mixes them in every
+// group of rows and in more rows than a block.
+struct ManyRows {
+    std::vector<double> altitudes;
+    std::vector<double> speeds;
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::vector<double> AltitudeValues(int kind, std::mt19937_64& random)
+{
+    std::vector<double> values;
+    switch (kind) {
+    case kAltitude:
+        values = {-1000, 15000, -0.0, 0, 11000, 10999.999999999998, 15000.000000000002, -1000.0000000000001,
+                  3048,  20000};
+        break;
+    case kDensity: values = {1.225, 0.3639, 0.2, 1.347, 0.088, 0, -1, 1e-300}; break;
+    case kPressure: values = {101325, 22632.0, 22631.7, 12045, 113929, 5474, 0, -0.0, 1e300}; break;
+    default: break;
+    }
+    values.insert(values.end(), {kNaN, kInf, -kInf});
+    std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    for (int i = 0; i < 8; ++i) values.push_back(values[0] + (values[1] - values[0]) * fraction(random));
+    return values;
+}
+
+std::vector<double> SpeedValues(int kind, std::mt19937_64& random)
+{
+    std::vector<double> values;
+    switch (kind) {
+    case kVtas: values = {0, 700, 700.0000000000001, -0.0, 340.29, 500}; break;
+    case kVcas:  // the speed of sound at sea level is 340.294 m/s
+        values = {150, -150, 340.29, 340.3, 600, 1000, 1e5, 1e70, 1e300, 0, -0.0, 5e-324};
+        break;
+    case kVeqv: values = {100, -1, 0, 400, 700}; break;
+    case kMach: values = {0.8, 1, 2, 5, -0.01, 0}; break;
+    case kTotalPressure:  // the sonic impact pressure at sea level is 90476 Pa
+        values = {101325, 50000, 190000, 191801.05, 250000, 1e6, 1e12, 1e300, 0, -0.0, -1, 5e-324};
+        break;
+    case kImpactPressure: values = {0, -0.0, -1, 5000, 90476.05, 90477, 200000, 1e6, 1e12, 1e300, 5e-324, 3.0}; break;
+    default: break;
+    }
+    values.insert(values.end(), {kNaN, -kNaN, kInf, -kInf});
+    std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    for (int i = 0; i < 8; ++i) values.push_back(values[0] + (values[3] - values[0]) * fraction(random));
+    return values;
+}
+
+ManyRows MixedRows(int altitudeKind, int speedKind)
+{
+    std::mt19937_64 random(27);
+    const std::vector<double> altitudes = AltitudeValues(altitudeKind, random);
+    const std::vector<double> speeds = SpeedValues(speedKind, random);
+    ManyRows rows;
+    for (double a : altitudes)
+        for (double s : speeds) {
+            rows.altitudes.push_back(a);
+            rows.speeds.push_back(s);
+        }
+    std::vector<std::size_t> order(rows.altitudes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    ManyRows mixed;
+    for (std::size_t i : order) {
+        mixed.altitudes.push_back(rows.altitudes[i]);
+        mixed.speeds.push_back(rows.speeds[i]);
+    }
+    return mixed;
+}
+
+TEST(PairComputation, ManyPairsAtOnceAreThePairsOneByOneBitForBit)
+{
+    for (int a = kAltitude; a <= kPressure; ++a) {
+        for (int s = kVtas; s <= kImpactPressure; ++s) {
+            SCOPED_TRACE(std::string(Altitude(a).name) + ", " + Speed(s).name);
+            const ManyRows rows = MixedRows(a, s);
+            CAtmosphere one(0);
+            CAtmosphere many(0);
+            std::vector<PairMasters> got(rows.altitudes.size());
+            TakePairs(many, Altitude(a), rows.altitudes, Speed(s), rows.speeds, got);
+            int taken = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                const PairMasters expected = TakePair(one, Altitude(a), rows.altitudes[i], Speed(s), rows.speeds[i]);
+                SCOPED_TRACE(std::to_string(rows.altitudes[i]) + ", " + std::to_string(rows.speeds[i]));
+                EXPECT_EQ(got[i].refusal, expected.refusal);
+                EXPECT_TRUE(SameRecord(got[i].altitude, expected.altitude));
+                EXPECT_TRUE(SameRecord(got[i].airspeed, expected.airspeed));
+                taken += expected.Taken() ? 1 : 0;
+            }
+            // Both roads through every conversion: taken rows and refused ones.
+            EXPECT_GT(taken, 0);
+            EXPECT_LT(taken, static_cast<int>(got.size()));
+        }
+    }
+}
+
+// Refusals of both sides, the speed's from a value converted at its pass
+// limit, from a supersonic one and from a subsonic one; more rows than a
+// block, so that blocks join; only the shortest length counts.
+TEST(PairComputation, ManyPairsRefuseAsOneByOneAcrossBlocks)
+{
+    std::vector<double> altitudes;
+    std::vector<double> speeds;
+    for (int i = 0; i < 700; ++i) {
+        altitudes.push_back(i % 7 == 0 ? 15001.0 : 20.0 * i);
+        speeds.push_back(i % 5 == 0 ? 1e12 : 1000.0 * i);
+    }
+    CAtmosphere one(0);
+    CAtmosphere many(0);
+    const PairMasters untouched{"x", 1, 2};
+    std::vector<PairMasters> got(701, untouched);
+    TakePairs(many, Altitude(kAltitude), altitudes, Speed(kImpactPressure), speeds, got);
+    int refusedSpeeds = 0;
+    for (std::size_t i = 0; i < altitudes.size(); ++i) {
+        const PairMasters expected = TakePair(one, Altitude(kAltitude), altitudes[i], Speed(kImpactPressure),
+                                              speeds[i]);
+        EXPECT_EQ(got[i].refusal, expected.refusal) << i;
+        EXPECT_TRUE(SameRecord(got[i].airspeed, expected.airspeed)) << i;
+        refusedSpeeds += expected.refusal == kSpeedError ? 1 : 0;
+    }
+    EXPECT_GT(refusedSpeeds, 100);
+    EXPECT_EQ(got[700].refusal, "x");
+    EXPECT_EQ(got[700].airspeed, 2.0);
+    // The pass limit: 1e12 Pa at 0 m is far beyond what 10000 steps of 0.02 reach.
+    EXPECT_EQ(got[0].refusal, kAltitudeError);
+    EXPECT_EQ(got[5].refusal, kSpeedError);
+    EXPECT_TRUE(SameRecord(got[5].airspeed, CAtmosphere(0).TasFromImpactPressure(1e12, 100.0)));
 }
 
 }  // namespace

@@ -9,18 +9,22 @@
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScatterSeries>
+#include <QTableWidget>
 #include <QValueAxis>
 
 #include "calculator/ResultsText.h"
 #include "calculator/StoredValues.h"
 #include "calculator/SweepPlotView.h"
 #include "calculator/tests/SweepWindow.h"
+#include "toolkit/testing/Accessibility.h"
 #include "utilities/testing/FreshFolder.h"
 
 namespace vennic::testing {
@@ -52,12 +56,17 @@ protected:
     QLineSeries* Line() { return qobject_cast<QLineSeries*>(Chart()->series().at(0)); }
     QString AxisTitle(Qt::Orientation orientation) { return Chart()->axes(orientation).at(0)->titleText(); }
     QComboBox* PlotList() { return PlotWindow()->findChild<QComboBox*>(); }
-    std::string Readout()
+    QLabel* ReadoutLabel()
     {
         for (QLabel* label : PlotWindow()->findChildren<QLabel*>())
-            if (label->accessibleName() == "Value under the pointer") return label->text().toStdString();
-        ADD_FAILURE() << "no readout";
-        return {};
+            if (label->accessibleName() == "Value under the pointer") return label;
+        return nullptr;
+    }
+    std::string Readout()
+    {
+        QLabel* label = ReadoutLabel();
+        if (label == nullptr) ADD_FAILURE() << "no readout";
+        return label ? label->text().toStdString() : std::string();
     }
 
     // Opens the main dialog's window menu (Shift+F10) and gives the state of
@@ -206,9 +215,16 @@ TEST_F(PlotCopyTest, PlotIsUsableBesideTheMainDialogAndTellsThePointUnderThePoin
         EXPECT_EQ(Readout(),
                   "Altitude 500 Meters, Static Pressure " + TrimBlanks(calculator->SweepTable().Cell(4, 1)) + " Pa");
 
-        // Tab goes from the list to the buttons; Escape closes the plot, not the calculator.
+        // Tab goes from the list through the plot to the buttons; Escape closes the
+        // plot, not the calculator.
         plot->activateWindow();
         PlotList()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), "Show as table");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Saved image size");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), plot->findChild<QChartView*>());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), "Save Image...");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -269,6 +285,215 @@ TEST_F(PlotCopyTest, SaveImageWritesPngOrSvgAndNamesAFailure)
         EXPECT_EQ(answers.requests[0].title, "Save Image");
         EXPECT_EQ(answers.requests[0].defaultExtension, "png");
         EXPECT_EQ(answers.requests[1].initialFolder, folder.string());
+    });
+}
+
+// 25 points: VCAS 120 knots swept over 1000 ... 25000 ft, VTAS plotted.
+class PlotCursorTest : public PlotCopyTest {
+protected:
+    void SweepAndPlotVtas()
+    {
+        Click(IDC_AVIATION_UNITS);
+        Pick(IDC_SPEED_KIND, 1);  // "VCAS", in knots
+        Type(IDC_ALTITUDE_ENTRY, "0");
+        Type(IDC_SPEED_ENTRY, "120");
+        PressEnter();
+        QuickSweep("0", "25000", "1000");
+        QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_NE(PlotWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(PlotWindow()));
+        PlotList()->setFocus();
+        for (int i = 0; i < 6; ++i) QTest::keyClick(PlotList(), Qt::Key_Down);
+        ASSERT_EQ(PlotList()->currentText(), "VTAS");
+    }
+    QChartView* ChartView() { return PlotWindow()->findChild<QChartView*>(); }
+    QTableWidget* Table() { return PlotWindow()->findChild<QTableWidget*>(); }
+    QScatterSeries* Marker() { return qobject_cast<QScatterSeries*>(Chart()->series().at(1)); }
+    // Whether the plot window's notification comes to say text.
+    bool SaidInPlot(const std::string& text)
+    {
+        return QTest::qWaitFor([&] { return toolkit::driver::AnnouncementOf(PlotWindow()) == text; }, 5000);
+    }
+    // The "Saved image size" list.
+    QComboBox* SizeList()
+    {
+        for (QComboBox* box : PlotWindow()->findChildren<QComboBox*>())
+            if (box->accessibleName() == "Saved image size") return box;
+        return nullptr;
+    }
+};
+
+const char kVtasDescription[] = "VTAS against Altitude, 25 points, Altitude 1000 to 25000 Feet, "
+                                "VTAS 121.756 to 178.044 Knots";
+
+TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
+{
+    Run([&] {
+        toolkit::driver::AnnouncementLog log;
+        SweepAndPlotVtas();
+        EXPECT_EQ(toolkit::driver::AnnouncementOf(PlotWindow()), "") << "said once the keys rest";
+        // Besides the calculator's own four (unit set, Enter, the sweep's start and
+        // end), only the output the list came to, not the six on the way.
+        log.Said(5, 8000);
+        log.Said(6, 1500);  // a sixth would come within this
+        std::vector<std::string> plotSaid;
+        for (const std::string& said : log.Said(0))
+            if (said.find(" against ") != std::string::npos) plotSaid.push_back(said);
+        EXPECT_EQ(log.Said(0).size(), 5u);
+        EXPECT_EQ(plotSaid, std::vector<std::string>{kVtasDescription});
+        EXPECT_EQ(toolkit::driver::AnnouncementOf(PlotWindow()), kVtasDescription);
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(ChartView());
+        EXPECT_EQ(chart->text(QAccessible::Name), "VTAS (Knots) against Altitude (Feet)");
+        EXPECT_EQ(chart->text(QAccessible::Description), kVtasDescription);
+        EXPECT_EQ(chart->role(), QAccessible::Chart);
+        // The readout is the chart's, not a stray label of the window.
+        const auto controllers =
+            QAccessible::queryAccessibleInterface(ReadoutLabel())->relations(QAccessible::Controller);
+        ASSERT_EQ(controllers.size(), 1);
+        EXPECT_EQ(controllers[0].first->object(), ChartView());
+
+        // From the list, Tab three times reaches the plot; its keys then move along
+        // the curve, a tenth being 2 of the 25 points.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ChartView());
+        const struct {
+            Qt::Key key;
+            const char* said;
+        } moves[] = {
+            {Qt::Key_Right, "Altitude 1000 Feet, VTAS 121.756 Knots"},  // onto the curve: the first point
+            {Qt::Key_Right, "Altitude 2000 Feet, VTAS 123.550 Knots"},
+            {Qt::Key_PageDown, "Altitude 4000 Feet, VTAS 127.254 Knots"},
+            {Qt::Key_Right, "Altitude 5000 Feet, VTAS 129.167 Knots"},
+            {Qt::Key_Left, "Altitude 4000 Feet, VTAS 127.254 Knots"},
+            {Qt::Key_End, "Altitude 25000 Feet, VTAS 178.044 Knots"},
+            {Qt::Key_Right, "Altitude 25000 Feet, VTAS 178.044 Knots"},  // stays at the end
+            {Qt::Key_PageUp, "Altitude 23000 Feet, VTAS 172.065 Knots"},
+            {Qt::Key_Home, "Altitude 1000 Feet, VTAS 121.756 Knots"},
+            {Qt::Key_Left, "Altitude 1000 Feet, VTAS 121.756 Knots"},
+            {Qt::Key_PageUp, "Altitude 1000 Feet, VTAS 121.756 Knots"},
+        };
+        for (const auto& move : moves) {
+            const std::size_t before = log.Said(0).size();
+            QTest::keyClick(ChartView(), move.key);
+            EXPECT_EQ(Readout(), move.said) << move.said;
+            EXPECT_EQ(ReadoutLabel()->accessibleDescription().toStdString(), move.said) << "on the bus too";
+            ASSERT_EQ(log.Said(before + 1).size(), before + 1) << "said after " << move.said;
+            EXPECT_EQ(log.Said(0).back(), move.said);
+            ASSERT_EQ(Marker()->count(), 1);
+            const std::string x = std::to_string(static_cast<int>(Marker()->at(0).x()));
+            EXPECT_NE(std::string(move.said).find("Altitude " + x + " Feet"), std::string::npos) << x;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), ChartView()) << "the keys keep the focus on the plot";
+
+        // Keys pressed in quick succession say only where they end.
+        const std::size_t before = log.Said(0).size();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(ChartView(), Qt::Key_Right);
+        log.Said(before + 2, 1500);  // a second one would come within this
+        EXPECT_EQ(log.Said(0).size(), before + 1);
+        EXPECT_EQ(log.Said(0).back(), "Altitude 4000 Feet, VTAS 127.254 Knots");
+
+        // The keys go on from a point pointed at.
+        PointAt(10000);
+        QTest::keyClick(ChartView(), Qt::Key_Right);
+        EXPECT_EQ(Readout(), "Altitude 11000 Feet, VTAS 141.565 Knots");
+
+        // Another output starts off the curve again.
+        PlotList()->setFocus();
+        QTest::keyClick(PlotList(), Qt::Key_Up);  // "Density"
+        ChartView()->setFocus();
+        QTest::keyClick(ChartView(), Qt::Key_End);
+        EXPECT_EQ(Readout(), "Altitude 25000 Feet, " + PlotList()->currentText().toStdString() + " " +
+                                 TrimBlanks(calculator->SweepTable().Cell(24, StoredValues::ColumnOf(IDC_DENSITY))) +
+                                 " Kg/m3");
+    });
+}
+
+TEST_F(PlotCursorTest, ThePointsAreATableInThePlotsPlace)
+{
+    Run([&] {
+        SweepAndPlotVtas();
+        EXPECT_FALSE(Table()->isVisible());
+        QWidget* asTable = PlotWindow()->findChild<QCheckBox*>();
+        ASSERT_NE(asTable, nullptr);
+        asTable->setFocus();
+        QTest::keyClick(asTable, Qt::Key_Space);
+        EXPECT_TRUE(Table()->isVisible());
+        EXPECT_FALSE(ChartView()->isVisible());
+        EXPECT_EQ(Table()->accessibleName(), "Plotted points");
+
+        ASSERT_EQ(Table()->rowCount(), 25);
+        ASSERT_EQ(Table()->columnCount(), 2);
+        EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), "Altitude (Feet)");
+        EXPECT_EQ(Table()->horizontalHeaderItem(1)->text(), "VTAS (Knots)");
+        const auto cell = [&](int row, int column) { return Table()->item(row, column)->text().toStdString(); };
+        EXPECT_EQ(cell(0, 0), "Altitude 1000 Feet");
+        EXPECT_EQ(cell(0, 1), "VTAS 121.756 Knots");
+        EXPECT_EQ(cell(4, 1), "VTAS 129.167 Knots");
+        EXPECT_EQ(cell(24, 0), "Altitude 25000 Feet");
+        EXPECT_EQ(cell(24, 1), "VTAS 178.044 Knots");
+
+        // Tab from the check box, past the image size, goes into the table, whose
+        // arrows move from cell to cell.
+        QTest::keyClick(asTable, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Table());
+        QTest::keyClick(Table(), Qt::Key_Down);
+        QTest::keyClick(Table(), Qt::Key_Right);
+        EXPECT_EQ(Table()->currentItem()->text(), "VTAS 123.550 Knots");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+        ASSERT_NE(table->tableInterface(), nullptr);
+        EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), "VTAS 123.550 Knots");
+
+        // Another output fills it anew; unchecked, the plot is back.
+        PlotList()->setFocus();
+        QTest::keyClick(PlotList(), Qt::Key_Up);
+        EXPECT_EQ(Table()->horizontalHeaderItem(1)->text(), "Density (Kg/m3)");
+        EXPECT_EQ(cell(0, 1).substr(0, 8), "Density ");
+        QTest::keyClick(asTable, Qt::Key_Space);
+        EXPECT_FALSE(Table()->isVisible());
+        EXPECT_TRUE(ChartView()->isVisible());
+    });
+}
+
+TEST_F(PlotCursorTest, SavedImageIsCaptionedWithoutTheMarkerAtTheWindowsOrAChosenSize)
+{
+    Run([&] {
+        SweepAndPlotVtas();
+        EXPECT_EQ(Chart()->title(), "VCAS 120 Knots");
+        const fs::path plain = folder / "plain.png";
+        const fs::path pointed = folder / "pointed.png";
+        const fs::path large = folder / "large.png";
+        const fs::path svg = folder / "large.svg";
+        answers.saveAnswers.push_back(plain.string());
+        toolkit::driver::ClickButton(PlotWindow(), "Save Image...");
+        EXPECT_TRUE(SaidInPlot("Saved the plot to " + plain.string()));
+
+        PointAt(10000);
+        ChartView()->setFocus();
+        QTest::keyClick(ChartView(), Qt::Key_End);
+        ASSERT_EQ(Marker()->count(), 1) << "the window shows the marker";
+        answers.saveAnswers.push_back(pointed.string());
+        toolkit::driver::ClickButton(PlotWindow(), "Save Image...");
+        EXPECT_EQ(Marker()->count(), 1) << "and keeps it";
+
+        const QImage withoutMarker(QString::fromStdString(plain.string()));
+        EXPECT_EQ(withoutMarker.size(), ChartView()->size()) << "the plot's size in the window";
+        EXPECT_EQ(QImage(QString::fromStdString(pointed.string())), withoutMarker) << "no marker in the image";
+
+        SizeList()->setFocus();
+        for (int i = 0; i < 2; ++i) QTest::keyClick(SizeList(), Qt::Key_Down);
+        ASSERT_EQ(SizeList()->currentText(), "800 x 600");
+        for (const fs::path& path : {large, svg}) {
+            answers.saveAnswers.push_back(path.string());
+            toolkit::driver::ClickButton(PlotWindow(), "Save Image...");
+        }
+        EXPECT_EQ(QImage(QString::fromStdString(large.string())).size(), QSize(800, 600));
+        const std::string image = ReadFile(svg);
+        EXPECT_NE(image.find("width=\"282.222mm\" height=\"211.667mm\""), std::string::npos) << image.substr(0, 400);
+        EXPECT_NE(image.find("viewBox=\"0 0 800 600\""), std::string::npos);
+        EXPECT_NE(image.find(">VCAS 120 Knots<"), std::string::npos) << "the caption";
+        EXPECT_TRUE(SaidInPlot("Saved the plot to " + svg.string()));
+        EXPECT_TRUE(answers.messages.empty());
     });
 }
 
@@ -335,6 +560,31 @@ TEST_F(PlotCopyTest, CopyResultsPutsTheOutputsOnTheClipboardByteForByte)
         QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "3000");
     });
+}
+
+// A screen reader hears each copy, by the key or the menu, as it hears a
+// finished save; Ctrl+C on an entry's selected text copies that text and
+// tells nothing (the next thing said is the following "Enter").
+TEST_F(PlotCopyTest, CopyResultsIsAnnouncedWithTheCountOfResults)
+{
+    std::vector<std::string> said;
+    toolkit::driver::AnnouncementLog log;
+    Run([&] {
+        Type(IDC_ALTITUDE_ENTRY, "3000");
+        Type(IDC_SPEED_ENTRY, "100");
+        PressEnter();
+        QTest::keyClick(Widget<QAbstractButton>(IDC_ENTER), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(MenuEntryActive("Copy Results", true));
+        QLineEdit* entry = Widget<QLineEdit>(IDC_ALTITUDE_ENTRY);
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier);
+        PressEnter();
+        said = log.Said(4);
+    });
+    const std::string entered = "Results updated for Altitude 3000 Meters, VTAS 100 M/s";
+    const std::vector<std::string> expected{entered, "Copied 13 results", "Copied 13 results", entered};
+    EXPECT_EQ(said, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from the sweep table without widgets.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,67 @@ TEST_F(PlotData, CellsWithoutAFiniteNumberGiveNoPoint)
     EXPECT_EQ(mach.x, (std::vector<double>{1500}));
     EXPECT_EQ(mach.y, (std::vector<double>{0.3}));
     EXPECT_EQ(mach.rows, (std::vector<int>{2}));
+}
+
+TEST_F(PlotData, DescriptionTellsWhatIsPlottedThePointsAndTheRangeOfEachAxis)
+{
+    Sweep({"     0.300 ", "     0.100 ", "      -nan ", "     0.250 "});
+    // The pressure's lowest and highest cells, not the first and last.
+    EXPECT_EQ(PlotDescription(sweep, table, IDC_STATIC_PRESSURE),
+              "Static Pressure against Altitude, 4 points, Altitude 500 to 2000 Feet, "
+              "Static Pressure 1000.000 to 3000.000 u1018");
+    // A cell without a number is no point and sets no range; no unit for a Mach number.
+    EXPECT_EQ(PlotDescription(sweep, table, IDC_MACH),
+              "Mach No. against Altitude, 3 points, Altitude 500 to 2000 Feet, Mach No. 0.100 to 0.300");
+
+    Sweep({"     0.300 "});
+    sweep.Begin("MACH", "", outputs);
+    sweep.Add(0.35);
+    EXPECT_EQ(PlotDescription(sweep, table, IDC_MACH), "Mach No. against MACH, 1 point, MACH 0.35, Mach No. 0.300");
+    sweep.Begin("MACH", "", outputs);
+    EXPECT_EQ(PlotDescription(sweep, table, IDC_MACH), "Mach No. against MACH, 0 points");
+}
+
+TEST_F(PlotData, PointCellsCarryNameValueAndUnit)
+{
+    Sweep({"     0.100 ", "     0.200 "});
+    using Cells = std::pair<std::string, std::string>;
+    EXPECT_EQ(PointCells(sweep, table, IDC_STATIC_PRESSURE, 1),
+              (Cells{"Altitude 1000 Feet", "Static Pressure 2000.000 u1018"}));
+    EXPECT_EQ(PointCells(sweep, table, IDC_MACH, 0), (Cells{"Altitude 500 Feet", "Mach No. 0.100"}));
+    EXPECT_EQ(PointCells(sweep, table, IDC_MACH, 2), Cells{});
+    EXPECT_EQ(PointCells(sweep, table, IDC_MACH, -1), Cells{});
+}
+
+TEST_F(PlotData, FixedEntryNamesTheEntryThatWasNotSwept)
+{
+    EXPECT_EQ(sweep.FixedEntryText(), "");
+    sweep.SetFixedEntry("VCAS", 120, "Knots");
+    EXPECT_EQ(sweep.FixedEntryText(), "VCAS 120 Knots");
+    sweep.SetFixedEntry("MACH", 0.1 + 0.2, "");
+    EXPECT_EQ(sweep.FixedEntryText(), "MACH 0.3");
+}
+
+TEST(PlotCursor, MovesFromPointToPointAndStopsAtTheEnds)
+{
+    struct Case {
+        int current;
+        int count;
+        CursorMove move;
+        int expected;
+    };
+    using enum CursorMove;
+    const Case cases[] = {
+        {-1, 25, Next, 0},   {-1, 25, Previous, 0}, {-1, 25, TenthOn, 0},  {-1, 25, Last, 24},
+        {-1, 0, Next, -1},   {-1, 0, Last, -1},     {3, 0, Next, -1},      {30, 25, Previous, 0},
+        {3, 25, Next, 4},    {3, 25, Previous, 2},  {24, 25, Next, 24},    {0, 25, Previous, 0},
+        {3, 25, TenthOn, 5}, {3, 25, TenthBack, 1}, {1, 25, TenthBack, 0}, {23, 25, TenthOn, 24},
+        {3, 9, TenthOn, 4},  {3, 10, TenthOn, 4},   {3, 20, TenthOn, 5},   {3, 1000, TenthOn, 103},
+        {7, 25, First, 0},   {7, 25, Last, 24},     {0, 1, Next, 0},       {0, 1, Last, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MovedCursor(c.current, c.count, c.move), c.expected)
+            << "from " << c.current << " of " << c.count << ", move " << static_cast<int>(c.move);
 }
 
 }  // namespace

@@ -291,7 +291,9 @@ TEST_F(SweepDialog, NoticeIsReadAsItShowsAfterEachRefusal)
         {"0", "1001", "1", true, "Sweep Steps Exceeded "},
         {"0", "1000", "0", true, "Step Size is zero"},
         {"0", "5000", "1", true, "Sweep Steps Exceeded "},
-        {"0", "10", "1", false, "Sweep Steps Exceeded "},  // a valid set keeps the last notice
+        // A valid set keeps the last notice on screen, but a reader passes
+        // over it (its name is blank): it no longer tells of the values.
+        {"0", "10", "1", false, " "},
         // clang-format on
     };
     std::vector<std::string> names, expected;
@@ -326,6 +328,74 @@ TEST_F(SweepDialog, RefusalsAreAnnouncedAsTheNoticeShowsThem)
     const std::vector<std::string> expected{"Step Size is zero", "Step Size is zero", "Sweep Steps Exceeded ",
                                             "Sweep Steps Exceeded "};
     EXPECT_EQ(said, expected);
+}
+
+// Leaving an entry writes back only the entries whose text the check
+// changes: an entry written anew, even with the same text, is heard as its
+// text deleted and inserted, just when Tab has put the focus in the next one
+// (Orca then says "Selection deleted" instead of the entry's name). A text
+// the exchange writes otherwise is still written: "1e3" becomes "1000". An
+// entry written by the program loses what Ctrl+Z would undo, which tells
+// here which entries were written.
+TEST_F(SweepDialog, LeavingAnEntryWritesOnlyTheTextsThatChange)
+{
+    const int entries[] = {kStartValue, kStopValue, kStepValue};
+    const auto undoable = [&] {
+        std::vector<int> ids;
+        for (int id : entries)
+            if (qobject_cast<QLineEdit*>(Widget(id))->isUndoAvailable()) ids.push_back(id);
+        return ids;
+    };
+    std::vector<std::vector<int>> seen;
+    QString startShown;
+    Run([&] {
+        Type(kStepValue, "0", kStopValue);   // a step of zero: a complaint
+        Type(kStopValue, "0", kStartValue);  // the same complaint
+        seen.push_back(undoable());
+        Type(kStartValue, "1e3", kStopValue);
+        seen.push_back(undoable());
+        startShown = Shown(kStartValue);
+        Click(kCancel);
+    });
+    const std::vector<std::vector<int>> expected{{kStopValue, kStepValue}, {kStopValue, kStepValue}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(startShown, "1000");
+}
+
+// A notice is announced when it becomes true of the values: not while the
+// step is still the zero the dialog opened with, not again while it holds,
+// but anew once it holds again after the values were mended (even with the
+// same text). A mended notice stays shown, and a reader passes over it.
+TEST_F(SweepDialog, NoticeIsAnnouncedWhenItIsNewAndTrue)
+{
+    toolkit::driver::AnnouncementLog log;
+    std::vector<std::string> said;
+    std::string shownAfterMessage, readAfterMessage, readAgain;
+    Run([&] {
+        Type(kStartValue, "100", kStopValue);  // the step not given yet: nothing said
+        Type(kStopValue, "0", kStepValue);
+        Type(kStepValue, "10", kStart);  // valid: nothing said
+        Click(kStart);                   // start above stop: the message only
+        shownAfterMessage = Shown(kNotice).toStdString();
+        readAfterMessage = Read(kNotice).name;
+        Type(kStepValue, "0", kStartValue);  // holds again: said
+        readAgain = Read(kNotice).name;
+        Type(kStartValue, "5", kStopValue);    // still holds: nothing new
+        Type(kStepValue, "1", kStopValue);     // valid
+        Type(kStopValue, "5000", kStepValue);  // a new notice
+        Type(kStepValue, "10", kStopValue);    // valid again
+        Type(kStepValue, "0.1", kStart);       // the same notice, true again
+        Click(kStart);                         // refused: said as the notice stands
+        said = log.Said(4);
+        Click(kCancel);
+    });
+    const std::vector<std::string> expected{"Step Size is zero", "Sweep Steps Exceeded ", "Sweep Steps Exceeded ",
+                                            "Sweep Steps Exceeded "};
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Sweep starting value > Sweep ending value "});
+    EXPECT_EQ(shownAfterMessage, "Step Size is zero");
+    EXPECT_EQ(readAfterMessage, " ");
+    EXPECT_EQ(readAgain, "Step Size is zero");
 }
 
 TEST_F(SweepDialog, SelectorsAreOneChoiceOfTwoAndTheUnitsAreReadAnew)

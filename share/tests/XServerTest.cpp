@@ -1,6 +1,6 @@
 // The two dialog programs against a real X server (Xvfb) that wants a
 // cookie: without the right one they say so in one line and end with status
-// 1; with it each gets as far as its first painted dialog (the start-up
+// 1; with it each gets as far as its first complete frame (the start-up
 // probes end there) whichever standard streams are closed, where a closed
 // descriptor once became the X connection's or the text window's and the
 // program waited for ever. Skipped when Xvfb is not installed. Last, Qt's

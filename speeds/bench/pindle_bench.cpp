@@ -1,8 +1,9 @@
 // pindle's speed targets:
 // - one handling of a speed edit, from the changed text to the written
 //   fields, in-process on the real widgets (target: under 0.2 ms);
-// - start to the first shown dialog, as a whole process, beside a bare Qt
-//   dialog with the same windows (target: within 1.3 times of it).
+// - start to the end of the first complete frame (the dialog painted with
+//   all its controls), as a whole process, beside a bare Qt dialog with the
+//   same windows (target: within 1.10 times of it).
 // Runs under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "speeds/ControlIds.h"
@@ -76,8 +77,8 @@ void SpeedEditUpdate(benchmark::State& state)
 }
 BENCHMARK(SpeedEditUpdate)->Unit(benchmark::kMicrosecond);
 
-// Runs program to its end: the probes end themselves when their first
-// dialog paints.
+// Runs program to its end: the probes end themselves at the end of their
+// first complete frame.
 void RunProcess(benchmark::State& state, const char* program)
 {
     // The platform's notices on the probe's standard error are not wanted here.
@@ -96,7 +97,7 @@ void RunProcess(benchmark::State& state, const char* program)
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the probe did not reach its first dialog");
+            state.SkipWithError("the probe did not reach its first frame");
             return;
         }
     }

@@ -83,7 +83,7 @@ def focus_by_tab(obj, most=40):
 
 
 KEYSYMS = {"Down": 0xFF54, "Up": 0xFF52, "Right": 0xFF53, "Left": 0xFF51, "Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20,
-           "Escape": 0xFF1B}
+           "Home": 0xFF50, "End": 0xFF57, "Page_Up": 0xFF55, "Page_Down": 0xFF56, "Escape": 0xFF1B}
 
 
 MODIFIERS = {"ctrl": 1 << 2, "alt": 1 << 3, "shift": 1 << 0}  # X modifier masks
@@ -165,6 +165,14 @@ def wait_announcement(win, text):
         return _wait(lambda: said() == text and text, "announcement %r" % text, 8)
     except AssertionError:
         return said()
+
+
+def table_of(obj):
+    """A table as a screen reader reads it: its column headers, then each
+    row's cell names."""
+    t = obj.queryTable()
+    headers = [t.getColumnHeader(c).name for c in range(t.nColumns)]
+    return headers, [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
 def wait_value(fn, expected):

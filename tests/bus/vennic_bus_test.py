@@ -7,8 +7,10 @@ Starts vennic on a private X display with its own D-Bus session and AT-SPI
 registry (atspi_session.py) and reads it from outside through libatspi, as
 Orca does: each list's name and shown entry before and after a change, each
 result's name, value and unit before and after a unit-set button, the
-"Sweep" dialog's default button, the plot's list, the help's list of the
-window menu's entries. Exits 77 (skipped) when a package is missing.
+announcement of Copy Results, the "Sweep" dialog's default button, its
+entries heard by name as Tab moves on and its notices told only while they
+hold, the plot's list, the help's list of the window menu's entries. Exits 77
+(skipped) when a package is missing.
 """
 import os
 import sys
@@ -69,6 +71,24 @@ RESULTS_AVIATION = [
     ("Total Temp", "6.698", "C"),
 ]
 
+# The plot of the sweep of 100 ... 1000 ft at a VTAS of 291.576 knots (150 m/s),
+# as a screen reader hears it.
+PLOT_OPENING = "Static Pressure against Altitude, 10 points, Altitude 100 to 1000 Feet, " \
+               "Static Pressure 977.166 to 1009.594 mBAR"
+PLOT_TOTAL = "Total Pressure against Altitude, 10 points, Altitude 100 to 1000 Feet, " \
+             "Total Pressure 1117.666 to 1153.815 mBAR"
+CURSOR_MOVES = [
+    ("Right", "Altitude 100 Feet, Total Pressure 1153.815 mBAR"),
+    ("Right", "Altitude 200 Feet, Total Pressure 1149.752 mBAR"),
+    ("End", "Altitude 1000 Feet, Total Pressure 1117.666 mBAR"),
+    ("Page_Up", "Altitude 900 Feet, Total Pressure 1121.637 mBAR"),
+    ("Home", "Altitude 100 Feet, Total Pressure 1153.815 mBAR"),
+]
+POINTS_TABLE = (["Altitude (Feet)", "Total Pressure (mBAR)"],
+                [["Altitude %d Feet" % (100 * (i + 1)), "Total Pressure %s mBAR" % p] for i, p in enumerate(
+                    ["1153.815", "1149.752", "1145.701", "1141.662", "1137.634",
+                     "1133.617", "1129.612", "1125.619", "1121.637", "1117.666"])])
+
 
 def run_checks(r, failures):
     def check(what, got, expected):
@@ -114,6 +134,15 @@ def run_checks(r, failures):
     check("results after the aviation unit set", r.wait_results(win, RESULTS_AVIATION), RESULTS_AVIATION)
     check("the VTAS unit list after the aviation unit set", r.text_of(r.find(win, "combo box", "VTAS unit")),
           "Knots")
+    # Ctrl+C on a button (no selected text there) copies the results, told as a save is.
+    r.focus_by_tab(r.find(win, "push button", "Enter"))
+    shown = r.Events("object:state-changed:showing")
+    r.key("ctrl+c")
+    said = "Copied 13 results"
+    check("Copy Results is announced with its count", r.wait_announcement(win, said), said)
+    check("the copy's announcement appears as a notification",
+          [(e[0], e[1]) for e in shown.pump() if e[0] == "notification" and e[2] == 1], [("notification", said)])
+    shown.close()
 
     # The altitude unit is now the aviation set's, which the sweep entries are in.
     r.press(r.find(win, "push button", "Sweep"))
@@ -125,6 +154,39 @@ def run_checks(r, failures):
     start, stop, step = r.find_all(sweep, "text")
     r.focus_by_tab(start)
     check("the Sweep dialog's default button, typing", r.default_buttons(sweep), ["Start"])
+    # Tab from entry to entry: no entry is written anew (the entry reached is
+    # heard by its name, not as its text deleted), and no notice is told
+    # while the step is the zero the dialog opened with and its entry not left.
+    focused = r.pyatspi.STATE_FOCUSED
+    written = r.Events("object:text-changed")
+    shown = r.Events("object:state-changed:showing")
+    r.key("Tab")
+    check("Tab from Start: Stop has the focus", stop.getState().contains(focused), True)
+    r.key("Tab")
+    check("Tab from Stop: the step has the focus", step.getState().contains(focused), True)
+    check("the entries are not written as the focus moves on", [e for e in written.pump() if e[0] == "text"], [])
+    check("no notice before the step's entry is left",
+          [e[1] for e in shown.pump() if e[0] == "notification" and e[2] == 1], [])
+    r.key("Tab")
+    check("leaving a step of zero: the notice is told, once",
+          r.wait_value(lambda: [e[1] for e in shown.pump() if e[0] == "notification" and e[2] == 1],
+                       ["Step Size is zero"]), ["Step Size is zero"])
+    written.close()
+    # Once a step of 10 mends it, the notice stays shown but is passed over:
+    # after the start-above-stop message the dialog is read without it.
+    for entry, text in ((start, "100"), (stop, "0"), (step, "10")):
+        r.set_text(entry, text)
+    r.key("Return")
+    alert = r.wait_window("Vennic")
+    check("start above stop: the message",
+          [l.name for l in r.find_all(alert, "label") if l.name], ["Sweep starting value > Sweep ending value "])
+    r.key("Return")
+    check("after the message the mended notice is passed over",
+          r.wait_value(lambda: [l.name for l in r.find_all(sweep, "label") if l.name in ("Step Size is zero", " ")],
+                       [" "]), [" "])
+    check("and nothing more is told", [e[1] for e in shown.pump() if e[0] == "notification" and e[2] == 1],
+          ["Step Size is zero"])
+    shown.close()
     for entry, text in ((start, "0"), (stop, "-10"), (step, "0")):
         r.set_text(entry, text)
     r.key("Return")
@@ -144,9 +206,30 @@ def run_checks(r, failures):
     output = r.find(plot, "combo box", "Plotted output")
     check("the plot's Output list: label and entry", (r.label_of(output), r.text_of(output)),
           ("Output", "Static Pressure"))
+    check("the plot's opening description", r.wait_announcement(plot, PLOT_OPENING), PLOT_OPENING)
     r.focus_by_tab(output)
     r.key("Down")
     check("Down on the plot's Output list", r.wait_text(output, "Total Pressure"), "Total Pressure")
+    check("the newly chosen output described", r.wait_announcement(plot, PLOT_TOTAL), PLOT_TOTAL)
+
+    # The keyboard cursor on the curve: each point said as the readout shows it.
+    chart = r.find(plot, "chart", "Total Pressure (mBAR) against Altitude (Feet)")
+    check("the plot's description on the focus", r.description_of(chart), PLOT_TOTAL)
+    readout = r.find(plot, "label", "Value under the pointer")
+    check("the readout is controlled by the chart",
+          [(rel.getRelationType(), rel.getTarget(0).name) for rel in readout.getRelationSet()],
+          [(r.pyatspi.RELATION_CONTROLLED_BY, "Total Pressure (mBAR) against Altitude (Feet)")])
+    r.focus_by_tab(chart)
+    for key, said in CURSOR_MOVES:
+        r.key(key)
+        check("the cursor after %s" % key, r.wait_announcement(plot, said), said)
+        check("the readout after %s" % key, r.description_of(r.find(plot, "label", "Value under the pointer")), said)
+
+    # The same points as a table in the plot's place.
+    as_table = r.find(plot, "check box", "Show as table")
+    r.focus_by_tab(as_table)
+    r.key("space")
+    check("the points table, read from outside", r.table_of(r.find(plot, "table", "Plotted points")), POINTS_TABLE)
     r.key("Escape")
 
     # The help lists the window menu's entries with their keys near its top.

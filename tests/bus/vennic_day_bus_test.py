@@ -8,7 +8,8 @@ Opens the window with its menu key (Ctrl+D) from the main dialog, as a user
 does, and reads it from outside through libatspi, as Orca does: each entry's
 and list's name and entry (and whether it is active), each choice's name and
 key; each list's entry before and after a key, with the entry it converts;
-the results as name, value and unit after Return, and again after the main
+the results as name, value and unit after Return, the announcement of Copy
+Results, and the results again after the main
 dialog's aviation unit set; the OAT/deviation choice by the arrow keys; a
 refused entry, and one in feet with its range in feet. Then a field-elevation
 day by the keys of its choices (an altimeter reading and setting, a dew point), its results and announcement,
@@ -172,6 +173,15 @@ def run_checks(r, failures):
     shown.close()
     check("the focus stays in the entry after Return",
           entries["Airspeed value"].getState().contains(r.pyatspi.STATE_FOCUSED), True)
+    # Ctrl+C where no text is selected: the day's Copy Results, told with its count.
+    r.focus_by_tab(r.find(win, "push button", "Compute"))
+    shown = r.Events("object:state-changed:showing")
+    r.key("ctrl+c")
+    said = "Copied 22 results"
+    check("Copy Results is announced with the day's count", r.wait_announcement(win, said), said)
+    check("the copy's announcement appears as a notification",
+          [(e[0], e[1]) for e in shown.pump() if e[0] == "notification" and e[2] == 1], [("notification", said)])
+    shown.close()
 
     # Each list by the keyboard: Down shows the next entry, told as inserted
     # text (what Orca speaks for the list with the focus), and converts its

@@ -236,6 +236,11 @@ public:
     // What a screen reader hears after a control's name and value, such as
     // the unit of the number it shows; nothing changes on screen.
     virtual void Describe(int id, const std::string& text) = 0;
+    // Whether a screen reader hears a label's text (true from the start). A
+    // label that keeps showing a text no longer true of the window, such as a
+    // complaint about values since mended, is passed over while not heard: its
+    // name reads as one blank (a label with no name would be read by its text).
+    virtual void SetHeard(int id, bool heard) = 0;
 };
 
 }  // namespace toolkit

@@ -105,6 +105,10 @@ public:
     {
         if (QWidget* w = Widget(id)) w->setAccessibleDescription(ToQt(text));
     }
+    void SetHeard(int id, bool heard) override
+    {
+        if (QWidget* w = Widget(id)) w->setAccessibleName(heard ? QString() : QStringLiteral(" "));
+    }
 
     QDialog* Window() const { return window_; }
     QWidget* Widget(int id) const

@@ -1,7 +1,8 @@
 // What the toolkit gives a screen reader beyond Qt's own interfaces, through
 // the real widgets: a list's entry as its text and a new entry as inserted
-// text, the value a slider stands for, descriptions, announcements, keys of
-// their own for controls out of the Tab order, and where the focus starts.
+// text, the value a slider stands for, descriptions, labels passed over,
+// announcements, keys of their own for controls out of the Tab order, and
+// where the focus starts.
 // (What arrives on the desktop's accessibility bus is tested from outside,
 // in tests/bus.)
 
@@ -149,6 +150,22 @@ TEST_F(ScreenReaderTest, AnEntryIsDescribedByTheValueTextBesideIt)
     dialog->Describe(24, "ft");
     EXPECT_EQ(Of(24)->text(QAccessible::Description), "ft");
     EXPECT_EQ(Widget<QLineEdit>(24)->text(), "");  // nothing shown changes
+}
+
+// A label kept on screen though it no longer holds is passed over by a
+// reader: its name is one blank (an empty name would be read as its text),
+// whatever it shows meanwhile, until it is heard again.
+TEST_F(ScreenReaderTest, ALabelNotHeardReadsAsABlankWhileItKeepsShowingItsText)
+{
+    dialog->SetText(25, "Step Size is zero");
+    EXPECT_EQ(Of(25)->text(QAccessible::Name), "Step Size is zero");
+    dialog->SetHeard(25, false);
+    EXPECT_EQ(Of(25)->text(QAccessible::Name), " ");
+    dialog->SetText(25, "Sweep Steps Exceeded ");
+    EXPECT_EQ(Of(25)->text(QAccessible::Name), " ");
+    EXPECT_EQ(Widget<QLabel>(25)->text(), "Sweep Steps Exceeded ");
+    dialog->SetHeard(25, true);
+    EXPECT_EQ(Of(25)->text(QAccessible::Name), "Sweep Steps Exceeded ");
 }
 
 TEST_F(ScreenReaderTest, AnAnnouncementIsANotificationShownAfterTheHandlerReturns)

@@ -36,7 +36,8 @@ inline void Initialize(int* argc, char** argv)
 inline std::FILE* NotesStream() { return NotesSlot(); }
 
 // The display reporter --benchmark_format asks for, which also keeps each
-// benchmark's real time per iteration (of its median when it repeats), ns.
+// benchmark's real time per iteration (of its median when it repeats), ns,
+// by its full name ("BM_Day/day:1/paint:1").
 class RecordingReporter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
@@ -45,13 +46,21 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.str()] = run.GetAdjustedRealTime() /
+                                             benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             }
         }
         shown_->ReportRuns(runs);
     }
 
     void Finalize() override { shown_->Finalize(); }
+
+    // The real time per iteration of a benchmark, ns; 0 when it didn't run.
+    double Time(const std::string& name) const
+    {
+        const auto x = times_.find(name);
+        return x == times_.end() ? 0.0 : x->second;
+    }
 
     // The time of benchmark a over that of b; 0 when either didn't run.
     double Ratio(const std::string& a, const std::string& b) const
