@@ -166,7 +166,7 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
     return true;
 }
 
-day::DayOutcome DayCommand::DayOf(std::span<const std::string> row, const std::string*& refusedCell)
+day::DayOutcome DayCommand::DayOf(std::span<const std::string> row, EntryColumn*& refusedColumn)
 {
     const auto value = [&](int spec) { return EntryValue(columns_[static_cast<std::size_t>(spec)], row); };
     day::DayEntries entries;
@@ -220,16 +220,28 @@ day::DayOutcome DayCommand::DayOf(std::span<const std::string> row, const std::s
     case DayFault::Airspeed: refused = speedColumn_; break;
     case DayFault::None: break;
     }
-    static const std::string kNone;
-    refusedCell = refused < 0 ? &kNone : &CellOf(columns_[static_cast<std::size_t>(refused)], row);
+    refusedColumn = refused < 0 ? nullptr : &columns_[static_cast<std::size_t>(refused)];
     return outcome;
 }
 
 std::string DayCommand::Compute(std::span<const std::string> row, std::span<double> values)
 {
-    const std::string* refusedCell = nullptr;
-    const day::DayOutcome outcome = DayOf(row, refusedCell);
-    if (outcome.fault != DayFault::None) return RefusalText(day::FaultMessage(outcome.fault), *refusedCell);
+    EntryColumn* refused = nullptr;
+    const day::DayOutcome outcome = DayOf(row, refused);
+    if (outcome.fault != DayFault::None) {
+        // As the day window says it: the range in the refused column's unit.
+        static const std::string kNone;
+        if (refused == nullptr) return RefusalText(day::FaultMessage(outcome.fault), kNone);
+        Conversion& conversion = refused->conversion;
+        const std::string message = refused->unitName.empty()
+                                        ? day::FaultMessage(outcome.fault)
+                                        : day::FaultMessage(
+                                              outcome.fault,
+                                              {refused->unitName,
+                                               [&conversion](double value) { return conversion.FromBase(value); },
+                                               [&conversion](double value) { return conversion.ToBase(value); }});
+        return RefusalText(message, CellOf(*refused, row));
+    }
     for (std::size_t i = 0; i < std::size(day::kDayResults); ++i)
         values[i] = outcome.results.*day::kDayResults[i].field;
     return {};

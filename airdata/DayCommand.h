@@ -32,8 +32,8 @@ public:
     bool Bind(std::span<const std::string> header, std::string& error) override;
     std::string Compute(std::span<const std::string> row, std::span<double> values) override;
 
-    // The day of a row, and the cell of the entry it refuses ("" for none).
-    day::DayOutcome DayOf(std::span<const std::string> row, const std::string*& refusedCell);
+    // The day of a row, and the column of the entry it refuses (nullptr for none).
+    day::DayOutcome DayOf(std::span<const std::string> row, EntryColumn*& refused);
 
 private:
     std::vector<ResultSpec> results_;

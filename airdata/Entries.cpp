@@ -42,7 +42,7 @@ std::optional<std::vector<EntryColumn>> FindEntryColumns(std::span<const EntrySp
                     return std::nullopt;
                 }
             }
-            columns[s] = {static_cast<int>(c), header[c], unit->id, Conversion(spec.scale, unit->id)};
+            columns[s] = {static_cast<int>(c), header[c], unit->id, Conversion(spec.scale, unit->id), unit->name};
         }
     }
     return columns;

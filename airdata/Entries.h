@@ -26,6 +26,7 @@ struct EntryColumn {
     std::string header;              // the column's header as it stands
     int unitId = unit::kPureNumber;  // of its cells
     Conversion conversion{Scale::PureNumber, unit::kPureNumber};
+    std::string unitName;  // of its cells, as the unit lists show it; empty for none
 
     bool Given() const { return column >= 0; }
 };

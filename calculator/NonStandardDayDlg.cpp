@@ -13,6 +13,7 @@
 #include "units/Pressure.h"
 #include "units/Speed.h"
 #include "units/Temperature.h"
+#include "units/UnitTable.h"
 
 #include <cmath>
 #include <cstddef>
@@ -317,11 +318,9 @@ void NonStandardDayDlg::ConnectEvents()
 
 void NonStandardDayDlg::Start()
 {
-    altitudeUnitId = FillUnitList(*altitudeUnits, *dialog->ComboBox(IDC_DAY_ALTITUDE_UNITS));
     settingUnitId = FillUnitList(*settingUnits, *dialog->ComboBox(IDC_DAY_SETTING_UNITS), kStartingSettingUnit);
     temperatureUnitId = FillUnitList(*temperatureUnits, *dialog->ComboBox(IDC_DAY_TEMPERATURE_UNITS));
     dewPointUnitId = FillUnitList(*dewPointUnits, *dialog->ComboBox(IDC_DAY_HUMIDITY_UNITS));
-    speedUnitId = FillUnitList(*speedUnits, *dialog->ComboBox(IDC_DAY_SPEED_UNITS));
     CComboBox& kinds = *dialog->ComboBox(IDC_DAY_SPEED_KIND);
     kinds.ResetContent();
     for (std::size_t i = 0; i < DaySpeedKinds().size(); ++i)
@@ -335,6 +334,18 @@ void NonStandardDayDlg::TakeCalculatorValues()
     // refused entry its master altitude may hold the refused value until the
     // next computation, while the outputs still show the last accepted one.
     const AtmosphereData* shown = calculator.Results();
+    // In the units of the main dialog's entries: its altitude's where that is
+    // given as an altitude, else its "Altitude" output's; its airspeed's where
+    // that is an airspeed, else its "VCAS" output's.
+    const auto givenAs = [](const QuantitySlot& kind) { return unit::QuantityOf(DescriptionOf(kind).baseUnitId); };
+    const int altitudeUnit = givenAs(calculator.AltitudeKind()) == unit::Quantity::Length
+                                 ? calculator.AltitudeUnitId()
+                                 : calculator.OutputOf(OutputName::Altitude).slot.currentUnitId;
+    const int speedUnit = givenAs(calculator.SpeedKind()) == unit::Quantity::Speed
+                              ? calculator.SpeedUnitId()
+                              : calculator.OutputOf(OutputName::Vcas).slot.currentUnitId;
+    altitudeUnitId = FillUnitList(*altitudeUnits, *dialog->ComboBox(IDC_DAY_ALTITUDE_UNITS), altitudeUnit);
+    speedUnitId = FillUnitList(*speedUnits, *dialog->ComboBox(IDC_DAY_SPEED_UNITS), speedUnit);
     const double altitude = altitudeUnits->Convert(
         altitudeUnitId, shown != nullptr ? shown->altitude : calculator.MasterAltitude(), unit::kMeters);
     const double cas = speedUnits->Convert(speedUnitId, shown != nullptr ? shown->vcas : 0.0, unit::kMetresPerSecond);
@@ -489,7 +500,7 @@ void NonStandardDayDlg::Compute()
     if (outcome.fault != DayFault::None) {
         // A comma where the decimal point belongs is said, as the main dialog says it.
         const std::string& faulted = TextOf(texts, EntryOf(outcome.fault));
-        std::string message = day::FaultMessage(outcome.fault);
+        std::string message = FaultMessageOf(outcome.fault);
         if (!toolkit::ParseNumber(faulted) && faulted.find(',') != std::string::npos) {
             message += " A decimal point is expected, not a comma.";
         }
@@ -536,6 +547,36 @@ void NonStandardDayDlg::Compute()
     said.push_back({speedKind != nullptr ? speedKind->name : "", number(texts.speed),
                     SpeedIsPureNumber() ? std::string() : shownIn(IDC_DAY_SPEED_UNITS)});
     dialog->Announce(DayComputedText(said));
+}
+
+std::string NonStandardDayDlg::FaultMessageOf(DayFault fault)
+{
+    // The refused entry's unit as its list shows it, and its conversion from the day's.
+    const auto inUnits = [this, fault](int listId, Dimension& units, int unitId, int baseUnitId) {
+        const CComboBox& list = *dialog->ComboBox(listId);
+        const std::string name = list.GetCurSel() >= 0 ? list.GetLBText(list.GetCurSel()) : std::string();
+        const auto fromDay = [&units, unitId, baseUnitId](double value) {
+            return units.Convert(unitId, value, baseUnitId);
+        };
+        const auto toDay = [&units, unitId, baseUnitId](double value) {
+            return units.Convert(baseUnitId, value, unitId);
+        };
+        return day::FaultMessage(fault, {name, fromDay, toDay});
+    };
+    switch (EntryOf(fault)) {
+    case IDC_DAY_ALTITUDE: return inUnits(IDC_DAY_ALTITUDE_UNITS, *altitudeUnits, altitudeUnitId, unit::kMeters);
+    case IDC_DAY_SETTING: return inUnits(IDC_DAY_SETTING_UNITS, *settingUnits, settingUnitId, unit::kPascals);
+    case IDC_DAY_TEMPERATURE:
+        return inUnits(IDC_DAY_TEMPERATURE_UNITS, *temperatureUnits, temperatureUnitId, unit::kKelvin);
+    case IDC_DAY_HUMIDITY:
+        if (HumidityGiven() != day::HumidityGiven::DewPoint) break;
+        return inUnits(IDC_DAY_HUMIDITY_UNITS, *dewPointUnits, dewPointUnitId, unit::kKelvin);
+    case IDC_DAY_SPEED:
+        if (SpeedKind() == AirspeedKind::Mach) break;
+        return inUnits(IDC_DAY_SPEED_UNITS, *speedUnits, speedUnitId, unit::kMetresPerSecond);
+    default: break;
+    }
+    return day::FaultMessage(fault);
 }
 
 bool NonStandardDayDlg::Takes(int entryId, const std::string& text, DayFault before)

@@ -74,8 +74,11 @@ public:
     // Fills the lists and starts from the main dialog's values.
     void Start();
     // Pressure altitude and airspeed = the altitude and VCAS the main
-    // dialog's outputs show, deviation 0, dry air (the altimeter setting and
-    // the recovery factor keep their texts); then computes.
+    // dialog's outputs show, in the units of its entries (its "Altitude"
+    // output's while its altitude entry is a density or a pressure, its "VCAS"
+    // output's while its speed entry is no airspeed), deviation 0, dry air
+    // (the altimeter setting and the recovery factor keep their texts); then
+    // computes.
     void TakeCalculatorValues();
     // Reads the active entries and computes the day; a refused entry gets a
     // message that names it and its range, and nothing else changes.
@@ -132,6 +135,8 @@ private:
     // are read; a text that is not a number is NaN, which the day refuses in
     // the order it checks its entries.
     day::DayEntries ReadEntries(const EntryTexts& texts);
+    // The message of a refusal, the range in the refused entry's unit.
+    std::string FaultMessageOf(day::DayFault fault);
     // The day of these texts, or the first entry it can't be computed for.
     day::DayOutcome DayOf(const EntryTexts& texts);
     // Whether the day takes the entry (an IDC_DAY_ entry id) with this text,

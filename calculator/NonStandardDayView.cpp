@@ -33,6 +33,7 @@ public:
             logic->Start();
         }
         QDialog* window = toolkit::WindowOf(logic->Window());
+        if (first) toolkit::PlaceBesideOwner(*window);  // later openings keep where the user left it
         window->show();
         window->raise();
         window->activateWindow();

@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
-#include <QScreen>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -158,25 +157,6 @@ QAccessibleInterface* ChartAccessibility(const QString& key, QObject* object)
     return nullptr;
 }
 
-// The plot first opens beside the main dialog (right of it, else left of it)
-// where the screen has room, so that both can be seen and worked; otherwise
-// where the window system puts it. Later openings keep where the user left it.
-void PlaceBesideOwner(QWidget& plot)
-{
-    const QWidget* owner = plot.parentWidget();
-    const QScreen* screen = owner ? owner->screen() : nullptr;
-    if (owner == nullptr || screen == nullptr || !owner->isVisible()) return;
-    constexpr int kGap = 8;  // pixels
-    const QRect room = screen->availableGeometry();
-    const QRect beside = owner->frameGeometry();
-    const int width = plot.frameGeometry().width();
-    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - plot.height()));
-    if (beside.right() + kGap + width <= room.right())
-        plot.move(beside.right() + kGap, top);
-    else if (beside.left() - kGap - width >= room.left())
-        plot.move(beside.left() - kGap - width, top);
-}
-
 // An axis range that shows every value (rounded out to nice ticks later); a
 // single value gets a range around it.
 std::pair<double, double> RangeOf(const std::vector<double>& values)
@@ -253,7 +233,7 @@ public:
         Draw();
         dialog->SetFocus(IDC_PLOT_OUTPUT);  // the keyboard starts at the list
         QDialog* window = toolkit::WindowOf(*dialog);
-        if (first) PlaceBesideOwner(*window);
+        if (first) toolkit::PlaceBesideOwner(*window);  // later openings keep where the user left it
         window->show();
         window->raise();
         window->activateWindow();

@@ -224,12 +224,13 @@ TEST(DayCommand, RefusedRowsKeepTheirPlace)
     ASSERT_EQ(records.size(), 5u);
     const std::string blanks(22, ',');
     const std::string lines[] = {
-        "60000,15,120" + blanks + ",The pressure altitude must be a number within -1000 ... 15000 m.",
+        // The range in the column's unit, as the day window gives it.
+        "60000,15,120" + blanks + ",The pressure altitude must be a number within -3280.83 ... 49212.59 Feet.",
         "5000,\"15,5\",120" + blanks +
             ",\"The outside air temperature must be a number above 0 K (-273.15 C). A decimal point is expected, not a "
             "comma.\"",
         "5000,15," + blanks +
-            ",The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s.",
+            ",The airspeed must be a number of 0 or more that gives a true airspeed within 0.00 ... 1360.68 Knots.",
     };
     std::vector<std::string> outputLines;
     std::istringstream text(run.output);

@@ -3,7 +3,10 @@
 #include "atmosphere/Atmosphere/AtmosphericConstants.h"
 #include "atmosphere/Atmosphere/CAtmosphere.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <limits>
 
 namespace day {
@@ -443,6 +446,95 @@ std::string FaultMessage(DayFault fault)
     case DayFault::None: break;
     }
     return {};
+}
+
+namespace {
+
+// A bound of a range excluded in an entry's unit: the nearest two decimals.
+std::string BoundText(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// "low ... high unit" of a range included (day's units), in the entry's unit:
+// each bound to the nearest two decimals that the entry takes, one hundredth
+// further inside where the nearest falls outside (-3280.839895 ft, -1000 m,
+// as -3280.83). aboutZero: the upper bound signed where the lower one is
+// negative, as a range of temperatures about 0 C is written
+// ("-49.00 ... +140.00 F").
+std::string RangeText(double low, double high, const EntryUnit& unit, bool aboutZero = false)
+{
+    const auto taken = [&](double shown) {
+        const double value = unit.toDay(shown);
+        return value >= low && value <= high;
+    };
+    const auto inside = [&](double bound, double inward) {
+        double shown = std::round(unit.fromDay(bound) * 100.0) / 100.0;
+        if (!taken(shown)) shown = std::round(shown * 100.0 + inward) / 100.0;
+        return shown == 0 ? 0.0 : shown;  // no "-0.00"
+    };
+    const double lowest = inside(low, 1.0);
+    const double highest = inside(high, -1.0);
+    char text[160];
+    std::snprintf(text, sizeof text, aboutZero && lowest < 0 ? "%.2f ... %+.2f " : "%.2f ... %.2f ", lowest, highest);
+    return text + unit.name;
+}
+
+bool OneOf(const std::string& name, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string FaultMessage(DayFault fault, const EntryUnit& unit)
+{
+    const std::string altitudes = RangeText(kLowestPressureAltitude, kHighestPressureAltitude, unit);
+    switch (fault) {
+    case DayFault::AltimeterSetting:
+        if (OneOf(unit.name, {"mBAR", "In Hg"})) break;
+        return "The altimeter setting must be a number within " +
+               RangeText(kLowestAltimeterSetting, kHighestAltimeterSetting, unit) + ".";
+    case DayFault::PressureAltitude:
+        if (OneOf(unit.name, {"Meters"})) break;
+        return "The pressure altitude must be a number within " + altitudes + ".";
+    case DayFault::AltimeterReading:
+        if (OneOf(unit.name, {"Meters"})) break;
+        return "The altimeter reading must be a number that gives, with the altimeter setting, a pressure altitude "
+               "within " +
+               altitudes + ".";
+    case DayFault::DewPoint:
+        if (OneOf(unit.name, {"C"})) break;
+        return "The dew point must be a number within " +
+               RangeText(kLowestHumidTemperature, kHighestHumidTemperature, unit, true) +
+               ", not above the outside air temperature.";
+    case DayFault::Temperature:
+        if (OneOf(unit.name, {"K", "C"})) break;
+        return "The outside air temperature must be a number above " + BoundText(unit.fromDay(0.0)) + " " + unit.name +
+               ".";
+    case DayFault::IndicatedTemperature:
+        if (OneOf(unit.name, {"K", "C"})) break;
+        return "The indicated temperature must be a number above " + BoundText(unit.fromDay(0.0)) + " " + unit.name +
+               " that gives an outside air temperature within 100 K (180 F) of the standard temperature at the "
+               "pressure altitude.";
+    case DayFault::HumidTemperature:
+        if (OneOf(unit.name, {"C"})) break;
+        return "With a relative humidity, the outside air temperature must be within " +
+               RangeText(kLowestHumidTemperature, kHighestHumidTemperature, unit, true) + ".";
+    case DayFault::Airspeed:
+        if (OneOf(unit.name, {"M/s"})) break;
+        return "The airspeed must be a number of 0 or more that gives a true airspeed within " +
+               RangeText(kLowestTrueAirspeed, kHighestTrueAirspeed, unit) + ".";
+    case DayFault::None:
+    case DayFault::RecoveryFactor:
+    case DayFault::RelativeHumidity:
+    case DayFault::Deviation: break;
+    }
+    return FaultMessage(fault);
 }
 
 }  // namespace day

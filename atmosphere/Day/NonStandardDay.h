@@ -52,6 +52,7 @@
 #include "atmosphere/Atmosphere/AtmosphericConstants.h"
 #include "atmosphere/Atmosphere/CAtmosphere.h"
 
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -292,6 +293,29 @@ double RayleighMach(double impactPressure, double pressure);
 double DensityAltitude(double rho);
 
 // The message that names the refused entry and its range; empty for None.
+// The range is given in m, hPa (and In Hg), K (and C), C, m/s.
 std::string FaultMessage(DayFault fault);
+
+// The unit a refused entry was typed in, as its reader names it ("Feet"; the
+// names of vennic's unit lists), and the conversions of a level (not a
+// difference) between it and the day's unit (m, Pa, K or m/s), as the entry
+// is read.
+struct EntryUnit {
+    std::string name;
+    std::function<double(double)> fromDay;  // a value in the day's unit, in the entry's
+    std::function<double(double)> toDay;    // a value in the entry's unit, in the day's
+};
+
+// The message of the fault with the range in the refused entry's unit, where
+// the message gives it in another ("within -3280.83 ... 49212.59 Feet" for
+// -1000 ... 15000 m): each bound of a range included to the nearest two
+// decimals that the entry takes (a hundredth further inside where the
+// nearest falls outside); a bound itself excluded ("above 0 K": -459.67 F) to
+// the nearest two decimals. A message
+// already in that unit (m as "Meters", hPa as "mBAR" or "In Hg", K or C, C
+// for a dew point, m/s as "M/s"), one whose range has no unit, and that of
+// the deviation (which gives it in K and F, the degrees of C and F) stay as
+// FaultMessage(fault) gives them.
+std::string FaultMessage(DayFault fault, const EntryUnit& unit);
 
 }  // namespace day

@@ -1298,6 +1298,70 @@ TEST(NonStandardDay, PilotFaultMessagesNameTheEntryAndItsRange)
     for (const auto& [fault, text] : messages) EXPECT_EQ(day::FaultMessage(fault), text);
 }
 
+// A refusal's range in the refused entry's unit: each bound of a range
+// included to the nearest two decimals the entry takes (-1000 m is
+// -3280.839895 ft, 15000 m 49212.598425 ft, 700 m/s 1360.688 knots: one
+// hundredth inside the nearest; 15000 m is 16404.149999999998 yd by the
+// list's factor, and 16404.15 yd is taken at 0.9144 m a yard), a bound
+// excluded to the nearest. A message already in the
+// entry's unit stays as it is.
+TEST(NonStandardDay, FaultMessagesGiveTheRangeInTheEntrysUnit)
+{
+    // As the unit lists convert: to the unit by one factor, back by another.
+    const auto scaled = [](const char* name, double perDayUnit, double dayUnits) {
+        return day::EntryUnit{name, [perDayUnit](double value) { return value * perDayUnit; },
+                              [dayUnits](double value) { return value * dayUnits; }};
+    };
+    const day::EntryUnit feet = scaled("Feet", 3.280839895, 0.3048000000012192);
+    const day::EntryUnit fahrenheit{"F", [](double kelvin) { return (kelvin - 273.15) * 1.8 + 32.0; },
+                                    [](double f) { return (f - 32.0) / 1.8 + 273.15; }};
+    const day::EntryUnit kelvin = scaled("K", 1.0, 1.0);
+    struct Case {
+        DayFault fault;
+        day::EntryUnit unit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {DayFault::PressureAltitude, feet, "The pressure altitude must be a number within -3280.83 ... 49212.59 Feet."},
+        {DayFault::AltimeterReading, feet,
+         "The altimeter reading must be a number that gives, with the altimeter setting, a pressure altitude within "
+         "-3280.83 ... 49212.59 Feet."},
+        {DayFault::PressureAltitude, scaled("Yards", 1.09361, 0.9144),
+         "The pressure altitude must be a number within -1093.61 ... 16404.15 Yards."},
+        {DayFault::PressureAltitude, scaled("Meters", 1.0, 1.0),
+         "The pressure altitude must be a number within -1000 ... 15000 m."},
+        {DayFault::AltimeterSetting, scaled("Pa", 1.0, 1.0),
+         "The altimeter setting must be a number within 80000.00 ... 110000.00 Pa."},
+        {DayFault::AltimeterSetting, scaled("psi", 0.0001450399562340815, 6894.651832258482),
+         "The altimeter setting must be a number within 11.61 ... 15.95 psi."},
+        {DayFault::AltimeterSetting, scaled("In Hg", 0.000295287, 3386.535810922933),
+         "The altimeter setting must be a number within 800 ... 1100 hPa (23.63 ... 32.48 In Hg)."},
+        {DayFault::AltimeterSetting, scaled("mBAR", 0.01, 100.0),
+         "The altimeter setting must be a number within 800 ... 1100 hPa (23.63 ... 32.48 In Hg)."},
+        {DayFault::DewPoint, fahrenheit,
+         "The dew point must be a number within -49.00 ... +140.00 F, not above the outside air temperature."},
+        {DayFault::DewPoint, kelvin,
+         "The dew point must be a number within 228.15 ... 333.15 K, not above the outside air temperature."},
+        {DayFault::HumidTemperature, fahrenheit,
+         "With a relative humidity, the outside air temperature must be within -49.00 ... +140.00 F."},
+        {DayFault::Temperature, fahrenheit, "The outside air temperature must be a number above -459.67 F."},
+        {DayFault::Temperature, kelvin, "The outside air temperature must be a number above 0 K (-273.15 C)."},
+        {DayFault::IndicatedTemperature, fahrenheit,
+         "The indicated temperature must be a number above -459.67 F that gives an outside air temperature within "
+         "100 K (180 F) of the standard temperature at the pressure altitude."},
+        {DayFault::Deviation, fahrenheit,
+         "The temperature must be a number within 100 K (180 F) of the standard temperature at the pressure "
+         "altitude."},
+        {DayFault::Airspeed, scaled("Knots", 1.94384, 0.5144456333854638),
+         "The airspeed must be a number of 0 or more that gives a true airspeed within 0.00 ... 1360.68 Knots."},
+        {DayFault::Airspeed, scaled("M/s", 1.0, 1.0),
+         "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s."},
+        {DayFault::RecoveryFactor, feet, "The recovery factor must be a number within 0 ... 1."},
+        {DayFault::None, feet, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(day::FaultMessage(c.fault, c.unit), c.message) << c.unit.name;
+}
+
 // Published values beside the formulas. The saturation vapour pressure over
 // water of the CRC Handbook of Chemistry and Physics (73rd edition,
 // 1992-93, "Vapor pressure of water"), kPa: the WMO formula is an

@@ -3,6 +3,7 @@
 // for byte, units that follow the main dialog, the refusals, copying, the
 // keyboard, and the main dialog staying usable beside it.
 #include "calculator/NonStandardDayDlg.h"
+#include "calculator/ResultsText.h"
 #include "calculator/tests/DayWindowAccess.h"
 #include "calculator/tests/VennicWindow.h"
 #include "toolkit/testing/Accessibility.h"
@@ -134,6 +135,97 @@ TEST_F(DayWindowTest, StartsFromTheMainDialogAndGivesTheDayByteForByte)
         // The main dialog is as it was.
         EXPECT_EQ(Text(IDC_STATIC_TEMP), "    -4.500 ");
         DayWindow()->close();
+    });
+}
+
+// The entries start in the units of the main dialog's entries, and "From
+// Calculator" takes them in those units: 150 knots stays 150 Knots. A main
+// dialog's altitude given as a pressure, or a speed as a Mach number, is
+// taken in its "Altitude" and "VCAS" outputs' units.
+TEST_F(DayWindowTest, StartsAndTakesTheMainDialogsValuesInItsEntriesUnits)
+{
+    constexpr int kFeet = 1;
+    constexpr int kKnots = 3;
+    constexpr int kPressureKind = 2;
+    constexpr int kMachKind = 3;
+    Run([&] {
+        UseReachableDayWindow();
+        Pick(IDC_SPEED_KIND, 1);  // VCAS
+        Pick(IDC_ALTITUDE_UNITS, kFeet);
+        Pick(IDC_SPEED_UNITS, kKnots);
+        Type(IDC_ALTITUDE_ENTRY, "10000");
+        Type(IDC_SPEED_ENTRY, "150");
+        PressEnter();
+        OpenWithKey();
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "10000");
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE_UNITS), "Feet");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED_KIND), "VCAS");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED_UNITS), "Knots");
+
+        // The day's own units, then the main dialog's again.
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayPick(IDC_DAY_SPEED_UNITS, 0);
+        ASSERT_EQ(DayText(IDC_DAY_SPEED), "77.1668");
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "10000");
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE_UNITS), "Feet");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED_UNITS), "Knots");
+
+        // A pressure and a Mach number in the main dialog: its outputs' units
+        // (aviation: Feet and Knots), not the day's (Meters and M/s here).
+        DayPick(IDC_DAY_ALTITUDE_UNITS, 0);
+        DayPick(IDC_DAY_SPEED_UNITS, 0);
+        window->activateWindow();
+        Click(IDC_AVIATION_UNITS);
+        Pick(IDC_ALTITUDE_KIND, kPressureKind);
+        Pick(IDC_SPEED_KIND, kMachKind);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE_UNITS), "Feet");
+        EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "10000");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED_KIND), "VCAS");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED_UNITS), "Knots");
+        EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
+    });
+}
+
+// A refusal gives the range in the refused entry's unit, each bound one the
+// entry takes: -1000 m is -3280.839895 ft and 15000 m 49212.598425 ft, so
+// 49212.60 ft (15000.0001 m) is refused and 49212.59 ft taken.
+TEST_F(DayWindowTest, RefusalsGiveTheRangeInTheEntrysUnit)
+{
+    constexpr int kFeet = 1;
+    constexpr int kFahrenheit = 1;
+    constexpr int kKnots = 3;
+    constexpr char kAltitudeInFeet[] = "The pressure altitude must be a number within -3280.83 ... 49212.59 Feet.";
+    Run([&] {
+        UseReachableDayWindow();
+        EnterThreeThousandMetresAt150Cas();
+        OpenWithKey();
+        DayPick(IDC_DAY_ALTITUDE_UNITS, kFeet);
+        for (const char* refused : {"60000", "49212.60", "-3280.84"}) {
+            DayType(IDC_DAY_ALTITUDE, refused);
+            EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_ALTITUDE); }).second, kAltitudeInFeet) << refused;
+        }
+        for (const auto& [taken, metres] : {std::pair{"49212.59", "14999.997"}, std::pair{"-3280.83", "-999.997"}}) {
+            DayType(IDC_DAY_ALTITUDE, taken);
+            DayReturn(IDC_DAY_ALTITUDE);                                       // a message box fails the test
+            EXPECT_EQ(TrimBlanks(Result("Pressure Altitude").first), metres);  // in the main dialog's Meters
+        }
+        DayType(IDC_DAY_ALTITUDE, "10000");
+        DayPick(IDC_DAY_SPEED_UNITS, kKnots);
+        DayType(IDC_DAY_SPEED, "2000");
+        EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_SPEED); }).second,
+                  "The airspeed must be a number of 0 or more that gives a true airspeed within 0.00 ... 1360.68 "
+                  "Knots.");
+        DayType(IDC_DAY_SPEED, "150");
+        // An outside air temperature in F, at or below absolute zero.
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_OAT_CHOICE)), Qt::LeftButton);
+        DayPick(IDC_DAY_TEMPERATURE_UNITS, kFahrenheit);
+        DayType(IDC_DAY_TEMPERATURE, "-500");
+        EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_TEMPERATURE); }).second,
+                  "The outside air temperature must be a number above -459.67 F.");
     });
 }
 
@@ -303,18 +395,26 @@ TEST_F(DayWindowTest, RefusesBadEntriesWithAMessageAndChangesNothing)
 // zero, not a number, has no true airspeed (it used to give Mach 1).
 TEST_F(DayWindowTest, RefusesACalibratedAirspeedThatGivesNoNumber)
 {
-    constexpr char kAirspeedMessage[] =
-        "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s.";
+    struct Case {
+        int unit;
+        const char* entry;
+        const char* message;  // the range in the entry's unit
+    };
+    const Case cases[] = {
+        {0, "1e70", "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s."},
+        {3, "1e300",  // Knots
+         "The airspeed must be a number of 0 or more that gives a true airspeed within 0.00 ... 1360.68 Knots."},
+    };
     Run([&] {
         UseReachableDayWindow();
         EnterThreeThousandMetresAt150Cas();
         OpenWithKey();
         const std::string before = Day().ResultsText();
-        for (const auto& [unit, entry] : {std::pair{0, "1e70"}, std::pair{3, "1e300"}}) {  // M/s, Knots
+        for (const auto& [unit, entry, message] : cases) {
             DayPick(IDC_DAY_SPEED_UNITS, unit);
             DayType(IDC_DAY_SPEED, entry);
             const auto [caption, text] = AnswerMessageBox([&] { DayReturn(IDC_DAY_SPEED); });
-            EXPECT_EQ(text, kAirspeedMessage) << entry;
+            EXPECT_EQ(text, message) << entry;
             EXPECT_EQ(Day().ResultsText(), before) << entry;
         }
     });
@@ -629,7 +729,7 @@ TEST_F(DayWindowTest, TakesADewPointTypedAsTheTemperatureInAnotherUnit)
         DayType(IDC_DAY_TEMPERATURE, "-44.02");
         DayType(IDC_DAY_HUMIDITY, "-47.2359");
         EXPECT_EQ(AnswerMessageBox([&] { DayReturn(IDC_DAY_HUMIDITY); }).second,
-                  "The dew point must be a number within -45 ... +60 C, not above the outside air temperature.");
+                  "The dew point must be a number within -49.00 ... +140.00 F, not above the outside air temperature.");
     });
 }
 
@@ -688,8 +788,9 @@ TEST_F(DayWindowTest, TakesWhatTheShownResultsAreForAfterARefusedEntry)
         EXPECT_EQ(DayText(IDC_DAY_SPEED), "150");
         EXPECT_EQ(Result("Static Pressure").first, results3000);
 
-        // In another unit too: 3000 m in feet.
-        DayPick(IDC_DAY_ALTITUDE_UNITS, 1);
+        // In another unit too: 3000 m in feet, the main dialog's altitude unit.
+        window->activateWindow();
+        Pick(IDC_ALTITUDE_UNITS, 1);
         QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
         EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9842.5197");
         EXPECT_EQ(Result("Static Pressure").first, results3000);
@@ -721,8 +822,8 @@ TEST_F(DayWindowTest, AValueTakenStaysTakenInAnotherUnit)
         DayPick(IDC_DAY_ALTITUDE_UNITS, kNmiles);
         EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "8.0993");  // 8.0994 would be 15000.09 m
         DayReturn(IDC_DAY_ALTITUDE);
-        // From Calculator in Miles: the main dialog's 15000 m.
-        DayPick(IDC_DAY_ALTITUDE_UNITS, kMiles);
+        // From Calculator with the main dialog's altitude in Miles: its 15000 m.
+        Pick(IDC_ALTITUDE_UNITS, kMiles);
         QTest::mouseClick(qobject_cast<QAbstractButton*>(DayWidget(IDC_DAY_FROM_CALCULATOR)), Qt::LeftButton);
         EXPECT_EQ(DayText(IDC_DAY_ALTITUDE), "9.3225");
 

@@ -9,6 +9,9 @@
 #include <QSlider>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vennic::testing {
 namespace {
@@ -480,6 +483,41 @@ TEST_F(VennicDialogTest, HelpExplainsTheCalculator)
         for (const char* topic :
              {"Enter", "unit", "Sliders", "Default Units", "Sweep", "Plot Sweep...", "Copy Results"})
             EXPECT_NE(help.find(topic), std::string::npos) << topic;
+    });
+}
+
+// The window menu's entries, which no control of the dialog shows, are
+// listed near the help's top with the keys their menu entries show.
+TEST_F(VennicDialogTest, HelpListsTheWindowMenusEntriesWithTheirKeys)
+{
+    Run([&] {
+        const std::string help = AnswerMessageBox([&] { Click(ID_HELP); }).second;
+        EXPECT_EQ(help.substr(0, help.find("Inputs:")),
+                  "Vennic works out the International Standard Atmosphere for one altitude and one speed.\n"
+                  "\n"
+                  "More in the window menu (right click on the dialog, or Shift+F10), each with its key:\n"
+                  "  Plot Sweep... (Ctrl+G): the plot of the last sweep\n"
+                  "  Non-Standard Day... (Ctrl+D): the day you fly, in a window of its own\n"
+                  "  Copy Results (Ctrl+C): the thirteen results on the clipboard\n"
+                  "\n");
+        // Each key as the menu shows it beside its entry.
+        std::vector<std::pair<QString, QString>> shown;
+        auto answered = toolkit::driver::WhenPopup([&](QMenu* menu) {
+            for (QAction* action : menu->actions()) {
+                if (action->shortcut().isEmpty()) continue;
+                EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
+                shown.emplace_back(action->text(), action->shortcut().toString());
+            }
+            menu->close();
+        });
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_TRUE(*answered);
+        ASSERT_EQ(shown.size(), 3U);
+        for (const auto& [entry, key] : shown)
+            EXPECT_NE(help.find("  " + entry.toStdString() + " (" + key.toStdString() + "): "), std::string::npos)
+                << entry.toStdString();
     });
 }
 

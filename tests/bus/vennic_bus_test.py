@@ -11,7 +11,7 @@ after its message box, the window menu's first entry on Shift+F10, each
 result's name, value and unit before and after a unit-set button, the
 announcement of Copy Results, the "Sweep" dialog's default button, its
 entries heard by name as Tab moves on and its notices told only while they
-hold. Exits 77
+hold, the plot's list, the help's list of the window menu's entries. Exits 77
 (skipped) when a package is missing.
 """
 import os
@@ -271,6 +271,18 @@ def run_checks(r, failures):
     r.focus_by_tab(as_table)
     r.key("space")
     check("the points table, read from outside", r.table_of(r.find(plot, "table", "Plotted points")), POINTS_TABLE)
+    r.key("Escape")
+
+    # The help lists the window menu's entries with their keys near its top.
+    r.press(r.find(win, "push button", "Help"))
+    alert = r.wait_window("Vennic")
+    help_text = "\n".join(l.name for l in r.find_all(alert, "label") if l.name)
+    check("the help lists the window menu's entries with their keys",
+          [line for line in help_text.split("\n") if line.startswith("  ")],
+          ["  Plot Sweep... (Ctrl+G): the plot of the last sweep",
+           "  Non-Standard Day... (Ctrl+D): the day you fly, in a window of its own",
+           "  Copy Results (Ctrl+C): the thirteen results on the clipboard"])
+    r.key("Return")
 
 
 if __name__ == "__main__":

@@ -11,8 +11,8 @@ key; each list's entry before and after a key, with the entry it converts;
 the results as name, value and unit after Return, the announcement of Copy
 Results, and the results again after the main
 dialog's aviation unit set; the OAT/deviation choice by the arrow keys; a
-refused entry. Then a field-elevation day by the keys of its choices (an
-altimeter reading and setting, a dew point), its results and announcement,
+refused entry, and one in feet with its range in feet. Then a field-elevation
+day by the keys of its choices (an altimeter reading and setting, a dew point), its results and announcement,
 and every other choice by its key. Exits 77 (skipped) when a package is
 missing.
 """
@@ -107,6 +107,7 @@ INDICATED_COMPUTED = ("Day computed for Altimeter reading 5000 Feet, Altimeter s
 DEW_POINT_REFUSED = "The dew point must be a number within -45 ... +60 C, not above the outside air temperature."
 
 REFUSED = "The airspeed must be a number of 0 or more that gives a true airspeed within 0 ... 700 m/s."
+REFUSED_IN_FEET = "The pressure altitude must be a number within -3280.83 ... 49212.59 Feet."
 COMPUTED = "Day computed for Pressure Altitude 3000 Meters, Deviation from standard 15 C, VCAS 150 M/s"
 
 
@@ -235,6 +236,23 @@ def run_checks(r, failures):
           r.wait_value(lambda: entries["Airspeed value"].getState().contains(r.pyatspi.STATE_FOCUSED), True), True)
     check("the refused entry leaves the results", results(r, win), RESULTS_SI)
     r.set_text(entries["Airspeed value"], "150")
+
+    # A refused altitude in feet: the range in feet, each bound one it takes.
+    altitude_unit = r.find(win, "combo box", "Pressure Altitude unit")
+    r.focus_by_tab(altitude_unit)
+    r.key("Down")
+    r.wait_text(altitude_unit, "Feet")
+    r.set_text(entries["Pressure Altitude"], "60000")
+    r.focus_by_tab(entries["Pressure Altitude"])
+    r.key("Return")
+    alert = r.wait_window("Vennic")
+    check("a refused altitude in feet: its range in feet",
+          [l.name for l in r.find_all(alert, "label") if l.name], [REFUSED_IN_FEET])
+    r.key("Return")
+    r.set_text(entries["Pressure Altitude"], "9842.5197")
+    r.focus_by_tab(altitude_unit)
+    r.key("Up")
+    check("the altitude back in metres", r.wait_text(entries["Pressure Altitude"], "3000"), "3000")
 
     # A Mach number has no unit: the airspeed unit list is then inactive.
     kind = r.find(win, "combo box", "Airspeed kind")

@@ -16,6 +16,12 @@ QDialog* WindowOf(Dialog& dialog);
 // The widget of control id, nullptr when the dialog has none.
 QWidget* WidgetOf(Dialog& dialog, int id);
 
+// Places window, a window not shown yet that belongs to a dialog's window,
+// beside that dialog on its screen so that the dialog's controls stay in view
+// (toolkit/api/WindowPlacement.h says where); the dialog itself moves aside
+// where that gains the room. Nothing happens while the dialog isn't shown.
+void PlaceBesideOwner(QWidget& window);
+
 // The font a template names: "MS Sans Serif" stands for the desktop's sans serif.
 QFont TemplateFont(const DialogTemplate& t);
 // Average character width ("A"..."Z", "a"..."z") and character height of font, pixels.
