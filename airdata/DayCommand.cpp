@@ -59,17 +59,6 @@ Scale ScaleOf(day::DayQuantity quantity)
     return Scale::PureNumber;
 }
 
-// "'A', 'B' or 'C'": the headers of the specs from first to last.
-std::string Alternatives(std::span<const EntrySpec> specs, int first, int last)
-{
-    std::string text;
-    for (int i = first; i <= last; ++i) {
-        if (i > first) text += i == last ? " or " : ", ";
-        text += WantedHeader(specs[static_cast<std::size_t>(i)]);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::span<const EntrySpec> DayEntrySpecs()
@@ -111,9 +100,14 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
         return delimited::Quoted(columns_[static_cast<std::size_t>(spec)].header);
     };
     const auto wanted = [&](int spec) { return WantedHeader(specs[static_cast<std::size_t>(spec)]); };
+    // The headers of the specs from first to last, one of which is wanted.
+    const auto oneOf = [&](int first, int last) {
+        return WantedHeaders(
+            specs.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)));
+    };
 
     if (!given(kPressureAltitudeSpec) && !given(kAltimeterReadingSpec)) {
-        error = "missing column: " + Alternatives(specs, kPressureAltitudeSpec, kAltimeterReadingSpec);
+        error = "missing column: " + oneOf(kPressureAltitudeSpec, kAltimeterReadingSpec);
         return false;
     }
     altitudeGiven_ = given(kAltimeterReadingSpec) ? day::AltitudeGiven::AltimeterReading
@@ -134,7 +128,7 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
     } else if (given(kIndicatedSpec)) {
         temperatureGiven_ = day::TemperatureGiven::Indicated;
     } else {
-        error = "missing column: " + Alternatives(specs, kOatSpec, kIndicatedSpec);
+        error = "missing column: " + oneOf(kOatSpec, kIndicatedSpec);
         return false;
     }
     if (given(kIndicatedSpec) && !given(kRecoverySpec)) {
@@ -159,8 +153,7 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
         }
     }
     if (speedColumn_ < 0) {
-        error = "missing column: " +
-                Alternatives(specs, kFirstAirspeedSpec, kFirstAirspeedSpec + static_cast<int>(kinds.size()) - 1);
+        error = "missing column: " + oneOf(kFirstAirspeedSpec, kFirstAirspeedSpec + static_cast<int>(kinds.size()) - 1);
         return false;
     }
     return true;

@@ -15,6 +15,16 @@ std::string WantedHeader(const EntrySpec& spec)
     return delimited::Quoted(spec.name + " [UNIT]");
 }
 
+std::string WantedHeaders(std::span<const EntrySpec> specs)
+{
+    std::string text;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (i > 0) text += i + 1 == specs.size() ? " or " : ", ";
+        text += WantedHeader(specs[i]);
+    }
+    return text;
+}
+
 std::optional<std::vector<EntryColumn>> FindEntryColumns(std::span<const EntrySpec> specs,
                                                          std::span<const std::string> header, std::string& error)
 {

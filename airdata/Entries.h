@@ -40,6 +40,8 @@ std::optional<std::vector<EntryColumn>> FindEntryColumns(std::span<const EntrySp
 
 // "'Name [UNIT]'", the header a message asks for.
 std::string WantedHeader(const EntrySpec& spec);
+// "'A [UNIT]', 'B [UNIT]' or 'C'": the headers of specs, one of which a message asks for.
+std::string WantedHeaders(std::span<const EntrySpec> specs);
 
 // The value of an entry's cell in its base unit: NaN for a cell that holds
 // no number (an empty or missing cell too), which the computations refuse.

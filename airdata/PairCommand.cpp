@@ -9,16 +9,6 @@ namespace {
 
 enum Entry : int { kAltitude, kSpeed };
 
-std::string Alternatives(std::span<const EntrySpec> specs, std::size_t first, std::size_t last)
-{
-    std::string text;
-    for (std::size_t i = first; i <= last; ++i) {
-        if (i > first) text += i == last ? " or " : ", ";
-        text += WantedHeader(specs[i]);
-    }
-    return text;
-}
-
 const vennic::EntryKind& KindOf(std::size_t spec)
 {
     const std::size_t altitudes = vennic::AltitudeKinds().size();
@@ -60,11 +50,11 @@ bool PairCommand::Bind(std::span<const std::string> header, std::string& error)
     }
     const std::size_t altitudes = vennic::AltitudeKinds().size();
     if (altitudeColumn_ < 0) {
-        error = "missing column: " + Alternatives(specs, 0, altitudes - 1);
+        error = "missing column: " + WantedHeaders(specs.first(altitudes));
         return false;
     }
     if (speedColumn_ < 0) {
-        error = "missing column: " + Alternatives(specs, altitudes, specs.size() - 1);
+        error = "missing column: " + WantedHeaders(specs.subspan(altitudes));
         return false;
     }
     const auto unitOf = [this](int spec) { return columns_[static_cast<std::size_t>(spec)].unitId; };

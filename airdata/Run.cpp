@@ -124,10 +124,6 @@ RunOutcome Run(RowCommand& command, ResultColumns& results, std::istream& in,
         outcome.error = std::move(longRow);
         return outcome;
     }
-    if (!written) {
-        outcome.kind = RunOutcome::Kind::WriteFailed;
-        return outcome;
-    }
     if (status == delimited::ReadStatus::Error) {
         outcome.kind = RunOutcome::Kind::InputFault;
         outcome.error = delimited::ErrorMessage(reader.Error());

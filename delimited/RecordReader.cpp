@@ -93,20 +93,28 @@ void RecordReader::SkipPreamble()
     }
 }
 
-// A tab on the header line, up to its line feed or the end of the input,
-// makes a tab file. A line beyond the record limit is not looked through: the
-// record it starts is refused anyway.
+// A tab outside quotes in the header record, up to its first line feed
+// outside quotes or the end of the input, makes a tab file: a tab inside a
+// quoted field (a column name that holds one) is text of the field, and a
+// quoted line break doesn't end the header. A record beyond the record limit
+// is not looked through: it is refused anyway.
 void RecordReader::DetectSeparator()
 {
-    std::size_t lf = buffer_.find('\n', position_);
-    while (lf == std::string::npos && buffer_.size() - position_ <= longestRecord_ + 2) {
-        const std::size_t searched = buffer_.size() - position_;
-        if (!Fill()) break;
-        lf = buffer_.find('\n', position_ + searched);
+    bool quoted = false;
+    for (std::size_t at = 0; at <= longestRecord_ + 2; ++at) {
+        // Fill moves the unread bytes to the buffer's start: at counts from the reading position.
+        if (position_ + at >= buffer_.size() && !Fill()) break;
+        const char c = buffer_[position_ + at];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == '\n') {
+            break;
+        } else if (!quoted && c == '\t') {
+            separator_ = Separator::Tab;
+            return;
+        }
     }
-    const std::size_t end = lf == std::string::npos ? buffer_.size() : lf;
-    const bool tab = buffer_.find('\t', position_) < end;
-    separator_ = tab ? Separator::Tab : Separator::Comma;
+    separator_ = Separator::Comma;
 }
 
 ReadStatus RecordReader::Next(std::vector<std::string>& fields)

@@ -18,9 +18,9 @@
 //   first record a '#' is data.
 // - Empty lines (nothing between two line ends) are skipped everywhere; a
 //   record of one empty field is written as "" (RecordWriter) to stay one.
-// - The separator is the caller's, or detected: a tab anywhere on the first
-//   physical line of the first record (the header line) makes the input a tab
-//   file, else it is a comma file.
+// - The separator is the caller's, or detected: a tab outside quotes in the
+//   first record (the header line) makes the input a tab file, else it is a
+//   comma file; a tab inside a quoted field is text.
 // Line numbers count line feeds from 1 (a CRLF is one line end).
 
 #include "delimited/Dialect.h"

@@ -54,7 +54,9 @@ void RecordWriter::WriteFields(std::span<const Field> fields)
             if (i > 0) out += SeparatorChar(separator_);
             const bool readAsPreamble = first_ && i == 0 &&
                                         (field.starts_with('#') || field.starts_with("\xEF\xBB\xBF"));
-            if (readAsPreamble) {
+            const bool readAsTabFile = first_ && separator_ == Separator::Comma &&
+                                       field.find('\t') != std::string_view::npos;
+            if (readAsPreamble || readAsTabFile) {
                 AppendQuoted(out, field);
             } else {
                 AppendField(out, field, separator_);

@@ -7,8 +7,9 @@
 // What the reader would otherwise take for something else is quoted too: a
 // record of one empty field (an empty line is skipped by the reader) and, in
 // the first record, a first field that starts with '#' (a comment before the
-// first record) or with a byte-order mark. A record without fields is an
-// empty line, which a reader skips.
+// first record) or with a byte-order mark, and in a comma file any field that
+// holds a tab (a tab outside quotes there makes a tab file). A record without
+// fields is an empty line, which a reader skips.
 
 #include "delimited/Dialect.h"
 

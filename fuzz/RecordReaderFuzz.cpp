@@ -6,7 +6,8 @@
 // Also checked: the bytes consumed never go back and reach the input's length
 // at its end; a fault has its message with a line within the input's lines;
 // a header read, written back and read again is the same header, and a
-// matching key is its own key.
+// matching key is its own key; the text written reads back the same with its
+// separator detected.
 
 #include "fuzz/FuzzSupport.h"
 #include "delimited/ColumnHeader.h"
@@ -83,5 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(status == ReadStatus::End, "what the writer writes reads without a fault");
     Check(read == records, "what the writer writes reads back as the same records");
     Check(again.Consumed() == written.size(), "the written text is read to its end");
+    // Read with its separator detected, as airdata reads its own output, the
+    // text of a detected dialect gives the same again.
+    if (separator) return 0;
+    std::istringstream detected(written);
+    RecordReader detecting(detected);
+    read.clear();
+    while ((status = detecting.Next(fields)) == ReadStatus::Record) read.push_back(fields);
+    Check(status == ReadStatus::End && read == records,
+          "what the writer writes reads back with its separator detected");
     return 0;
 }

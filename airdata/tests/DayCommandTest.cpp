@@ -297,6 +297,8 @@ TEST(DayCommand, Dialect)
          "pressurealtitude[FEET], outside air temp [ c ],vcas [kNoTs]\n5000,15,120\n",
          "pressurealtitude[FEET], outside air temp [ c ],vcas [kNoTs]" + results + "\n5000,15,120" + cells},
         {"blanks around a number", entries + "\n 5000 ,15,\t120\n", header + "\n 5000 ,15,\t120" + cells},
+        {"a tab in a quoted name passed through, still a comma file", "\"Time\tUTC\"," + entries + "\n1,5000,15,120\n",
+         "\"Time\tUTC\"," + header + "\n1,5000,15,120" + cells},
     };
     for (const Case& c : cases) {
         const auto run = RunCommandText(c.input, c.args);

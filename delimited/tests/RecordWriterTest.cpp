@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@ TEST(RecordWriter, QuotesAFieldOnlyWhereTheReaderNeedsIt)
         {{{"a,b", "say \"hi\"", "\"", "two\nlines", "cr\r", "", " blank "}}, Separator::Comma,
          "\"a,b\",\"say \"\"hi\"\"\",\"\"\"\",\"two\nlines\",\"cr\r\",, blank \n"},
         {{{"a,b", "a\tb", "x"}}, Separator::Tab, "a,b\t\"a\tb\"\tx\n"},
-        {{{"a\tb", "x"}}, Separator::Comma, "a\tb,x\n"},
+        // A tab in the first record of a comma file would make the reader take a tab file.
+        {{{"x", "a\tb"}, {"a\tb", "x"}}, Separator::Comma, "x,\"a\tb\"\na\tb,x\n"},
         {{{""}, {"", ""}}, Separator::Comma, "\"\"\n,\n"},
         {{{}, {"a"}}, Separator::Comma, "\na\n"},
         // What the reader takes for a comment or a byte-order mark before the first record.
@@ -55,7 +57,7 @@ TEST(RecordWriter, GivesEachRecordToAFunctionSink)
     EXPECT_EQ(calls, (std::vector<std::string>{"Time\tAltitude [Feet]\n", "12:00:01\t\"a\"\"b\"\n"}));
 }
 
-Records ReadBack(const std::string& text, Separator separator, std::string& error)
+Records ReadBack(const std::string& text, std::optional<Separator> separator, std::string& error)
 {
     std::istringstream in(text);
     delimited::RecordReader reader(in, separator);
@@ -78,6 +80,7 @@ TEST(RecordWriter, WritesWhatTheReaderReadsBackAsItWas)
         "a\"\n\"\"\"\"\n",
         "\"\"\n# x\n",
         "\"a\r\nb\"\r\n\"\r\"",
+        "\"Time\tUTC\",b\n1\t2,3\n",
     };
     for (const std::string& input : inputs) {
         std::istringstream in(input);
@@ -92,6 +95,8 @@ TEST(RecordWriter, WritesWhatTheReaderReadsBackAsItWas)
         std::string error;
         EXPECT_EQ(ReadBack(text, reader.Dialect(), error), records) << input << " written as " << text;
         EXPECT_EQ(error, "") << input;
+        // And with the separator detected, as airdata reads its own output.
+        EXPECT_EQ(ReadBack(text, std::nullopt, error), records) << input << " written as " << text;
     }
 }
 
