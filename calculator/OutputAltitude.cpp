@@ -3,8 +3,6 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
-extern const char kOutputAltitudeRevision[] = "%Z% Vennic QK0002:20 OutputAltitude $Revision: 1.2 $";
-
 namespace vennic {
 
 const OutputDescriptor kAltitudeOutputs[2] = {

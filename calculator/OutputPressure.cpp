@@ -2,8 +2,6 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
-extern const char kOutputPressureRevision[] = "%Z% Vennic QK0002:10 OutputPressure $Revision: 1.1 $";
-
 namespace vennic {
 
 const OutputDescriptor kPressureOutputs[4] = {

@@ -3,8 +3,6 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
-extern const char kOutputSpeedRevision[] = "%Z% Vennic QK0002:19 OutputSpeed $Revision: 1.1 $";
-
 namespace vennic {
 
 const OutputDescriptor kSpeedOutputs[4] = {

@@ -3,8 +3,6 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
-extern const char kOutputTemperatureRevision[] = "%Z% Vennic QK0002:18 OutputTemperature $Revision: 1.1 $";
-
 namespace vennic {
 
 const OutputDescriptor kTemperatureOutputs[2] = {

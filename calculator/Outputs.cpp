@@ -3,8 +3,6 @@
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 
-extern const char kOutputsRevision[] = "%Z% Vennic QK0002:11 Outputs $Revision: 1.1 $";
-
 namespace vennic {
 
 void VennicDlg::SetUpOutputs()
