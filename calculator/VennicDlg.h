@@ -72,7 +72,7 @@ struct Output {
     std::string unitText;
 };
 
-// The descriptions of the outputs, by group (one module each).
+// The descriptions of the outputs, by group (Outputs).
 extern const OutputDescriptor kAltitudeOutputs[2];     // altitude, density
 extern const OutputDescriptor kPressureOutputs[4];     // static, total, Q, Qc
 extern const OutputDescriptor kSpeedOutputs[4];        // VTAS, VCAS, VEQV, sonic speed
@@ -146,7 +146,7 @@ public:
     void PlaceSpeedSlider();
     void ReadSpeedSlider();
 
-    // --- outputs (Outputs, Output*, UnitsDefaults) ------------------------------
+    // --- outputs (Outputs, UnitsDefaults) ---------------------------------------
     void SetUpOutputs();
     void SetOutputUnitListsActive();
     void RefreshOutputs();
