@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-extern const char kCalculateAltitudeRevision[] = "%Z% Vennic QK0002:06 CalculateAltitude $Revision: 1.1 $";
-
 namespace vennic {
 
 namespace {

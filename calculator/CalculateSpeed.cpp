@@ -12,8 +12,6 @@
 #include <cmath>
 #include <limits>
 
-extern const char kCalculateSpeedRevision[] = "%Z% Vennic QK0002:07 CalculateSpeed $Revision: 1.1 $";
-
 namespace vennic {
 
 namespace {

@@ -10,8 +10,6 @@
 #include <cctype>
 #include <optional>
 
-extern const char kDoVennicValuesRevision[] = "%Z% Vennic QK0002:08 DoVennicValues $Revision: 1.3 $";
-
 namespace vennic {
 
 namespace {

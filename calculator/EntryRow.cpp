@@ -1,12 +1,13 @@
 // The handlers of either side of the input group, over its EntryRow: the
 // unit list, the kind list, the spin button, the slider, showing the master
-// value as an entry and accepting a converted one. The modules of the two
-// sides (AltUnits, AltUpdate, SpdUnits, SpdUpdate, InputHandlerConvert) call
-// these with their row.
+// value as an entry and accepting a converted one; and each side's own
+// handlers (the altitude-related and the speed-related row), which call them
+// with their row.
 #include "calculator/EntryRow.h"
 
 #include "calculator/EntryRounding.h"
 #include "calculator/SliderScale.h"
+#include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 #include "toolkit/api/NumberText.h"
 #include "units/UnitTable.h"
@@ -201,5 +202,57 @@ bool VennicDlg::AcceptMaster(EntryRow& row, bool noValue)
     }
     return true;
 }
+
+// --- the altitude-related row: the master altitude's range is -1000 ... 15000 m
+
+bool VennicDlg::AltitudeOutOfRange(double altitude)
+{
+    return OutsideRange(altitude, kMinimumAltitude, kMaximumAltitude);
+}
+
+double VennicDlg::LimitAltitude(double altitude) { return LimitToRange(altitude, kMinimumAltitude, kMaximumAltitude); }
+
+void VennicDlg::FillAltitudeUnits() { FillUnits(altitudeRow); }
+
+void VennicDlg::AltitudeUnitChanged() { UnitChanged(altitudeRow); }
+
+void VennicDlg::AltitudeKindChanged() { KindChanged(altitudeRow); }
+
+void VennicDlg::AltitudeSpin(int delta) { Spin(altitudeRow, delta); }
+
+double VennicDlg::SpinAltitudeValue(double value, double delta)
+{
+    return SpinValue(*altitudeRow.kind, altitudeRow.unitId, value, delta);
+}
+
+// The slider is always in metres of altitude, whatever kind is entered.
+void VennicDlg::PlaceAltitudeSlider() { PlaceSlider(altitudeRow); }
+
+void VennicDlg::ReadAltitudeSlider() { ReadSlider(altitudeRow); }
+
+// --- the speed-related row: the master true airspeed's range is 0 ... 700 m/s;
+// "MACH" has no units
+
+bool VennicDlg::SpeedOutOfRange(double speed) { return OutsideRange(speed, kMinimumSpeed, kMaximumSpeed); }
+
+double VennicDlg::LimitSpeed(double speed) { return LimitToRange(speed, kMinimumSpeed, kMaximumSpeed); }
+
+void VennicDlg::FillSpeedUnits() { FillUnits(speedRow); }
+
+void VennicDlg::SpeedUnitChanged() { UnitChanged(speedRow); }
+
+void VennicDlg::SpeedKindChanged() { KindChanged(speedRow); }
+
+void VennicDlg::SpeedSpin(int delta) { Spin(speedRow, delta); }
+
+double VennicDlg::SpinSpeedValue(double value, double delta)
+{
+    return SpinValue(*speedRow.kind, speedRow.unitId, value, delta);
+}
+
+// The slider is always in m/s of true airspeed, whatever kind is entered.
+void VennicDlg::PlaceSpeedSlider() { PlaceSlider(speedRow); }
+
+void VennicDlg::ReadSpeedSlider() { ReadSlider(speedRow); }
 
 }  // namespace vennic

@@ -1,8 +1,6 @@
 // The main dialog's life: its bindings and event table, start-up, the About
 // box, the revision report and the tear-down.
 #include "calculator/DialogTemplates.h"
-#include "calculator/StoredValues.h"
-#include "calculator/SweepDlg.h"
 #include "calculator/Vennic_Defines.h"
 #include "calculator/VennicDlg.h"
 #include "utilities/ConfigControl/ConfigControl.h"
@@ -13,43 +11,36 @@
 #include <utility>
 #include <vector>
 
-extern const char kInitializationRevision[] = "%Z% Vennic QK0002:25 Initialization $Revision: 1.5 $";
-
-// The identification strings of the calculator's other modules.
-extern const char kAltUnitsRevision[];
-extern const char kAltUpdateRevision[];
-extern const char kCalculateAltitudeRevision[];
-extern const char kCalculateSpeedRevision[];
-extern const char kDoVennicValuesRevision[];
-extern const char kInputHandlerConvertRevision[];
-extern const char kOutputPressureRevision[];
-extern const char kOutputsRevision[];
-extern const char kSpdUnitsRevision[];
-extern const char kSpdUpdateRevision[];
-extern const char kSweepFileSaveRevision[];
-extern const char kStatusRevision[];
-extern const char kOutputTemperatureRevision[];
-extern const char kOutputSpeedRevision[];
-extern const char kOutputAltitudeRevision[];
-extern const char kUnitsDefaultsRevision[];
-extern const char kSweepDlgRevision[];
-
 namespace vennic {
 
 namespace {
 
-// The calculator's modules in the order of its revision report.
-const char* const kModuleIdentifications[] = {
-    // clang-format off
-    kAltUnitsRevision,        kAltUpdateRevision,         kCalculateAltitudeRevision,
-    kCalculateSpeedRevision,  kDoVennicValuesRevision,    kInputHandlerConvertRevision,
-    kOutputPressureRevision,  kOutputsRevision,           kSpdUnitsRevision,
-    kSpdUpdateRevision,       kSweepFileSaveRevision,     kStatusRevision,
-    kVennicDlgRevision,       kVennicDefinesRevision,     kOutputTemperatureRevision,
-    kOutputSpeedRevision,     kOutputAltitudeRevision,    kUnitsDefaultsRevision,
-    kSweepDlgRevision,        kSweepDlgHeaderRevision,    kStoredValuesRevision,
-    // clang-format on
-    kInitializationRevision,
+// The identification strings of the calculator's modules, in the order of its
+// revision report (one row each). A module's string stays here when its code
+// has moved into another file: the report still names the module.
+constexpr const char* kModuleIdentifications[] = {
+    "%Z% Vennic QK0002:04 AltUnits $Revision: 1.1 $",
+    "%Z% Vennic QK0002:05 AltUpdate $Revision: 1.2 $",
+    "%Z% Vennic QK0002:06 CalculateAltitude $Revision: 1.1 $",
+    "%Z% Vennic QK0002:07 CalculateSpeed $Revision: 1.1 $",
+    "%Z% Vennic QK0002:08 DoVennicValues $Revision: 1.3 $",
+    "%Z% Vennic QK0002:09 InputHandlerConvert $Revision: 1.4 $",
+    "%Z% Vennic QK0002:10 OutputPressure $Revision: 1.1 $",
+    "%Z% Vennic QK0002:11 Outputs $Revision: 1.1 $",
+    "%Z% Vennic QK0002:12 SpdUnits $Revision: 1.1 $",
+    "%Z% Vennic QK0002:13 SpdUpdate $Revision: 1.3 $",
+    "%Z% Vennic QK0002:14 SweepFileSave $Revision: 1.4 $",
+    "%Z% Vennic QK0002:15 Status $Revision: 1.2 $",
+    "%Z% Vennic QK0002:16 VennicDlg $Revision: 1.6 $",       // the header
+    "%Z% Vennic QK0002:17 Vennic_Defines $Revision: 1.4 $",  // the header
+    "%Z% Vennic QK0002:18 OutputTemperature $Revision: 1.1 $",
+    "%Z% Vennic QK0002:19 OutputSpeed $Revision: 1.1 $",
+    "%Z% Vennic QK0002:20 OutputAltitude $Revision: 1.2 $",
+    "%Z% Vennic QK0002:21 UnitsDefaults $Revision: 1.2 $",
+    "%Z% Vennic QK0002:22 SweepDlg $Revision: 1.3 $",      // the source
+    "%Z% Vennic QK0002:23 SweepDlg $Revision: 1.3 $",      // the header
+    "%Z% Vennic QK0002:24 StoredValues $Revision: 1.2 $",  // the header
+    "%Z% Vennic QK0002:25 Initialization $Revision: 1.5 $",
 };
 
 // Set once the calculator's report has been written in this run.

@@ -5,8 +5,6 @@
 #include "calculator/InverseRelations.h"
 #include "calculator/VennicDlg.h"
 
-extern const char kInputHandlerConvertRevision[] = "%Z% Vennic QK0002:09 InputHandlerConvert $Revision: 1.4 $";
-
 namespace vennic {
 
 // An entry becomes a master value by the conversion of its kind's

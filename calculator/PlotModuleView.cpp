@@ -1,6 +1,6 @@
 #include "calculator/PlotModuleView.h"
 
-#include "calculator/ModuleFile.h"
+#include "utilities/ModuleFile/ModuleFile.h"
 #include "calculator/SweepPlotModule.h"
 #include "calculator/VennicDlg.h"
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <tuple>
 
-extern const char kStatusRevision[] = "%Z% Vennic QK0002:15 Status $Revision: 1.2 $";
-
 namespace vennic {
 
 namespace {

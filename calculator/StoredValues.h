@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr char kStoredValuesRevision[] = "%Z% Vennic QK0002:24 StoredValues $Revision: 1.2 $";
-
 namespace vennic {
 
 class SweepOutputs;

@@ -6,8 +6,6 @@
 
 #include "toolkit/api/NumberText.h"
 
-extern const char kSweepDlgRevision[] = "%Z% Vennic QK0002:22 SweepDlg $Revision: 1.3 $";
-
 namespace vennic {
 
 using toolkit::ControlKind;

@@ -10,8 +10,6 @@
 #include "toolkit/api/Dialog.h"
 #include "toolkit/api/DialogTemplate.h"
 
-inline constexpr char kSweepDlgHeaderRevision[] = "%Z% Vennic QK0002:23 SweepDlg $Revision: 1.3 $";
-
 namespace vennic {
 
 // Template 133 and its control ids.

@@ -23,8 +23,6 @@
 #include "calculator/VennicDlg.h"
 #include "utilities/TextFunctions/TextFunctions.h"
 
-extern const char kSweepFileSaveRevision[] = "%Z% Vennic QK0002:14 SweepFileSave $Revision: 1.4 $";
-
 namespace vennic {
 
 namespace {

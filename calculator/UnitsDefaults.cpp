@@ -6,8 +6,6 @@
 #include "calculator/VennicDlg.h"
 #include "units/UnitTable.h"
 
-extern const char kUnitsDefaultsRevision[] = "%Z% Vennic QK0002:21 UnitsDefaults $Revision: 1.2 $";
-
 namespace vennic {
 
 void VennicDlg::ApplyUnitSet(int unitSet)

@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr char kVennicDlgRevision[] = "%Z% Vennic QK0002:16 VennicDlg $Revision: 1.6 $";
-
 namespace vennic {
 
 // The pictures of the program: the program icon and the default-unit buttons.
@@ -74,7 +72,7 @@ struct Output {
     std::string unitText;
 };
 
-// The descriptions of the outputs, by group (one module each).
+// The descriptions of the outputs, by group (Outputs).
 extern const OutputDescriptor kAltitudeOutputs[2];     // altitude, density
 extern const OutputDescriptor kPressureOutputs[4];     // static, total, Q, Qc
 extern const OutputDescriptor kSpeedOutputs[4];        // VTAS, VCAS, VEQV, sonic speed
@@ -113,9 +111,9 @@ public:
     double TasForTotalPressure(double totalPressure, double altitude);
     double TasForImpactPressure(double impactPressure, double altitude);
     double TasForMach(double mach, double altitude);
-    static bool AltitudeOutOfRange(double altitude);  // AltUpdate
+    static bool AltitudeOutOfRange(double altitude);  // EntryRow
     static double LimitAltitude(double altitude);
-    static bool SpeedOutOfRange(double speed);  // SpdUpdate
+    static bool SpeedOutOfRange(double speed);
     static double LimitSpeed(double speed);
     void Recalculate();  // DoVennicValues
     // How EnterValues reads the entry texts: "Enter" takes only a text that is
@@ -133,22 +131,22 @@ public:
     void ShowHelp();
 
     // --- inputs ------------------------------------------------------------
-    void FillAltitudeUnits();  // AltUnits
+    void FillAltitudeUnits();  // EntryRow, as are the handlers below
     void AltitudeUnitChanged();
-    void FillSpeedUnits();  // SpdUnits
+    void FillSpeedUnits();
     void SpeedUnitChanged();
-    void AltitudeKindChanged();  // AltUpdate
+    void AltitudeKindChanged();
     void AltitudeSpin(int delta);
     double SpinAltitudeValue(double value, double delta);
     void PlaceAltitudeSlider();
     void ReadAltitudeSlider();
-    void SpeedKindChanged();  // SpdUpdate
+    void SpeedKindChanged();
     void SpeedSpin(int delta);
     double SpinSpeedValue(double value, double delta);
     void PlaceSpeedSlider();
     void ReadSpeedSlider();
 
-    // --- outputs (Outputs, Output*, UnitsDefaults) ------------------------------
+    // --- outputs (Outputs, UnitsDefaults) ---------------------------------------
     void SetUpOutputs();
     void SetOutputUnitListsActive();
     void RefreshOutputs();

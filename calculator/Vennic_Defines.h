@@ -5,8 +5,6 @@
 // explained in docs/glossary.md.
 #pragma once
 
-inline constexpr char kVennicDefinesRevision[] = "%Z% Vennic QK0002:17 Vennic_Defines $Revision: 1.4 $";
-
 namespace vennic {
 
 // --- resources --------------------------------------------------------------

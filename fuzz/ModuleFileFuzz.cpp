@@ -3,7 +3,7 @@
 // it says the loader maps.
 
 #include "fuzz/FuzzSupport.h"
-#include "calculator/ModuleFile.h"
+#include "utilities/ModuleFile/ModuleFile.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 // Two-layer I.C.A.N. standard atmosphere: a troposphere with a constant lapse rate up
 // to 36089.24 ft and an isothermal layer without upper bound above it (the standard's
@@ -97,158 +98,209 @@ float MachIteration(float scale, float qc)
     return M;
 }
 
-}  // namespace
-
-PairStatus SolvePair(float& mach, float& altitude, float& ve, float& vc, float& vt, float& dynamicPressure,
-                     float& staticPressure, float& impactPressure, float unitGravity)
-{
-    // Step 0: a negative value is a quantity not given; speeds into m/s.
-    const bool machGiven = mach >= 0.0f;
-    const bool altitudeGiven = altitude >= 0.0f;
-    const bool veGiven = ve >= 0.0f;
-    const bool vcGiven = vc >= 0.0f;
-
-    float M = mach;
-    float H = altitude;
-    float Ve = Store(static_cast<double>(ve) * ckn);
-    float Vc = Store(static_cast<double>(vc) * ckn);
+// The quantities of one row while it is solved: what was given, and the values found
+// so far. Units as inside: ft, m/s, K, kg/m3, Pa.
+struct Row {
+    bool machGiven;
+    bool altitudeGiven;
+    bool veGiven;
+    bool vcGiven;
+    float M;           // Mach number
+    float H;           // altitude, ft
+    float Ve;          // equivalent airspeed, m/s
+    float Vc;          // calibrated airspeed, m/s
     float T = 0.0f;    // static temperature, K
     float a = 0.0f;    // speed of sound, m/s
     float rho = 0.0f;  // density, kg/m3
     float Vt = 0.0f;   // true airspeed, m/s
     float qc = 0.0f;   // impact pressure, Pa
+};
 
-    if (altitudeGiven) {
-        // Step 1: the atmosphere at the altitude, then the speeds it fixes.
-        if (H > H11) {
-            T = T11;
-            a = a11;
-            rho = Store(rho11 * std::exp(-static_cast<double>(k) * (static_cast<double>(H) - H11)));
-        } else {
-            T = Store(T0 - static_cast<double>(L) * H);
-            a = Store(ca * std::sqrt(static_cast<double>(T)));
-            rho = Store(rho0 * std::pow(static_cast<double>(T) / T0, nrho));
-        }
-        const float s = Store(std::sqrt(static_cast<double>(rho) / rho0));
-        if (machGiven) {
-            Vt = Store(static_cast<double>(M) * a);
-            Ve = Store(static_cast<double>(Vt) * s);
-        } else if (veGiven) {
-            if (s == 0.0f) {
-                return PairStatus::AltitudeTooHigh;
-            }
-            Vt = Store(static_cast<double>(Ve) / s);
-            M = Store(static_cast<double>(Vt) / a);
-        } else if (!vcGiven) {
-            return PairStatus::NoSpeed;
-        }
+// Step 0: a negative value is a quantity not given; speeds into m/s.
+Row Given(float mach, float altitude, float ve, float vc)
+{
+    return Row{mach >= 0.0f,
+               altitude >= 0.0f,
+               ve >= 0.0f,
+               vc >= 0.0f,
+               mach,
+               altitude,
+               Store(static_cast<double>(ve) * ckn),
+               Store(static_cast<double>(vc) * ckn)};
+}
+
+// Step 1: the atmosphere at the altitude, then the speeds it fixes.
+std::optional<PairStatus> AtAltitude(Row& row)
+{
+    if (row.H > H11) {
+        row.T = T11;
+        row.a = a11;
+        row.rho = Store(rho11 * std::exp(-static_cast<double>(k) * (static_cast<double>(row.H) - H11)));
     } else {
-        // Step 2: no altitude; the Mach number has to stand in for it.
-        if (!machGiven) {
-            return PairStatus::NeitherGiven;
-        }
-        if (veGiven) {
-            if (M == 0.0f) {
-                return PairStatus::MachTooSmall;
-            }
-            T = Store(std::pow(static_cast<double>(cv) * Ve / M, nv));
-            H = Store((T0 - static_cast<double>(T)) / L);
-            if (H <= H11) {
-                rho = Store(rho0 * std::pow(static_cast<double>(T) / T0, nrho));
-                a = Store(ca * std::sqrt(static_cast<double>(T)));
-                Vt = Store(static_cast<double>(M) * a);
-            } else {
-                T = T11;
-                a = a11;
-                Vt = Store(static_cast<double>(M) * a11);
-                const double ratio = static_cast<double>(Ve) / Vt;
-                rho = Store(rho0 * (ratio * ratio));
-                if (rho == 0.0f) {
-                    return PairStatus::SpeedTooSmall;
-                }
-                H = Store(std::log(rho11 / static_cast<double>(rho)) / k + H11);
-            }
-        } else if (!vcGiven) {
-            return PairStatus::NoAltitude;
-        }
+        row.T = Store(T0 - static_cast<double>(L) * row.H);
+        row.a = Store(ca * std::sqrt(static_cast<double>(row.T)));
+        row.rho = Store(rho0 * std::pow(static_cast<double>(row.T) / T0, nrho));
     }
-
-    if (!vcGiven) {
-        // Step 3a: Vc from the impact pressure at the row's altitude.
-        const float r = PressureRatio(M);
-        qc = Store(static_cast<double>(rho) * R * T * (static_cast<double>(r) - 1.0f));
-        if (qc <= qc1) {
-            Vc = Store(a0 * std::sqrt(5.0f * (std::pow(static_cast<double>(qc) / p0 + 1.0f, e27) - 1.0f)));
-        } else {
-            const float Mc = MachIteration(p0, qc);
-            Vc = Store(static_cast<double>(a0) * Mc);
+    const float s = Store(std::sqrt(static_cast<double>(row.rho) / rho0));
+    if (row.machGiven) {
+        row.Vt = Store(static_cast<double>(row.M) * row.a);
+        row.Ve = Store(static_cast<double>(row.Vt) * s);
+    } else if (row.veGiven) {
+        if (s == 0.0f) {
+            return PairStatus::AltitudeTooHigh;
         }
+        row.Vt = Store(static_cast<double>(row.Ve) / s);
+        row.M = Store(static_cast<double>(row.Vt) / row.a);
+    } else if (!row.vcGiven) {
+        return PairStatus::NoSpeed;
+    }
+    return std::nullopt;
+}
+
+// Step 2: no altitude; the Mach number has to stand in for it.
+std::optional<PairStatus> WithoutAltitude(Row& row)
+{
+    if (!row.machGiven) {
+        return PairStatus::NeitherGiven;
+    }
+    if (row.veGiven) {
+        if (row.M == 0.0f) {
+            return PairStatus::MachTooSmall;
+        }
+        row.T = Store(std::pow(static_cast<double>(cv) * row.Ve / row.M, nv));
+        row.H = Store((T0 - static_cast<double>(row.T)) / L);
+        if (row.H <= H11) {
+            row.rho = Store(rho0 * std::pow(static_cast<double>(row.T) / T0, nrho));
+            row.a = Store(ca * std::sqrt(static_cast<double>(row.T)));
+            row.Vt = Store(static_cast<double>(row.M) * row.a);
+        } else {
+            row.T = T11;
+            row.a = a11;
+            row.Vt = Store(static_cast<double>(row.M) * a11);
+            const double ratio = static_cast<double>(row.Ve) / row.Vt;
+            row.rho = Store(rho0 * (ratio * ratio));
+            if (row.rho == 0.0f) {
+                return PairStatus::SpeedTooSmall;
+            }
+            row.H = Store(std::log(rho11 / static_cast<double>(row.rho)) / k + H11);
+        }
+    } else if (!row.vcGiven) {
+        return PairStatus::NoAltitude;
+    }
+    return std::nullopt;
+}
+
+// Step 3a: Vc from the impact pressure at the row's altitude.
+void CalibratedFromImpactPressure(Row& row)
+{
+    const float r = PressureRatio(row.M);
+    row.qc = Store(static_cast<double>(row.rho) * R * row.T * (static_cast<double>(r) - 1.0f));
+    if (row.qc <= qc1) {
+        row.Vc = Store(a0 * std::sqrt(5.0f * (std::pow(static_cast<double>(row.qc) / p0 + 1.0f, e27) - 1.0f)));
     } else {
-        // Step 3b: the impact pressure from Vc at sea level.
-        const float Mc = Store(static_cast<double>(Vc) / a0);
-        qc = Store(static_cast<double>(p0) * (static_cast<double>(PressureRatio(Mc)) - 1.0f));
-        if (altitudeGiven) {
-            if (rho == 0.0f) {
-                return PairStatus::AltitudeTooHigh;
-            }
-            if (static_cast<double>(rho0) / rho * qc * (static_cast<double>(T0) / T) <= qc1) {
-                M = Store(std::sqrt(
-                    5.0f *
-                    (std::pow(static_cast<double>(qc) / (static_cast<double>(rho) * R * T) + 1.0f, e27) - 1.0f)));
-            } else {
-                const float P = Store(static_cast<double>(rho) * R * T);
-                M = MachIteration(P, qc);
-            }
-            Vt = Store(static_cast<double>(M) * a);
-            Ve = Store(std::sqrt(static_cast<double>(rho) / rho0) * Vt);
-        } else {
-            const float r = PressureRatio(M);
-            if (r == 1.0f) {
-                return PairStatus::MachTooSmall;
-            }
-            const float PR = Store(static_cast<double>(qc) /
-                                   (static_cast<double>(R) * (static_cast<double>(r) - 1.0f)));
-            if (PR >= PR11) {
-                T = Store(std::pow(static_cast<double>(cp) * PR, np));
-                rho = Store(static_cast<double>(PR) / T);
-                H = Store((T0 - static_cast<double>(T)) / L);
-                a = Store(ca * std::sqrt(static_cast<double>(T)));
-                Vt = Store(static_cast<double>(M) * a);
-            } else {
-                T = T11;
-                Vt = Store(static_cast<double>(M) * a11);
-                rho = Store(static_cast<double>(PR) / T11);
-                if (rho == 0.0f) {
-                    return PairStatus::SpeedTooSmall;
-                }
-                H = Store(std::log(rho11 / static_cast<double>(rho)) / k + H11);
-            }
-            Ve = Store(std::sqrt(static_cast<double>(rho) / rho0) * Vt);
-        }
+        const float Mc = MachIteration(p0, row.qc);
+        row.Vc = Store(static_cast<double>(a0) * Mc);
     }
+}
 
-    // Step 4: pressures, and the units of the chosen system.
-    float q = Store(static_cast<double>(rho) * 0.5f * Vt * Vt);
-    float Ps = Store(static_cast<double>(rho) / rho0 * (static_cast<double>(T) / T0) * ps0);
+// Step 3b: the impact pressure from Vc at sea level, then the rest of the row from it.
+std::optional<PairStatus> ImpactPressureFromCalibrated(Row& row)
+{
+    const float Mc = Store(static_cast<double>(row.Vc) / a0);
+    row.qc = Store(static_cast<double>(p0) * (static_cast<double>(PressureRatio(Mc)) - 1.0f));
+    if (row.altitudeGiven) {
+        if (row.rho == 0.0f) {
+            return PairStatus::AltitudeTooHigh;
+        }
+        if (static_cast<double>(rho0) / row.rho * row.qc * (static_cast<double>(T0) / row.T) <= qc1) {
+            row.M = Store(std::sqrt(
+                5.0f * (std::pow(static_cast<double>(row.qc) / (static_cast<double>(row.rho) * R * row.T) + 1.0f, e27) -
+                        1.0f)));
+        } else {
+            const float P = Store(static_cast<double>(row.rho) * R * row.T);
+            row.M = MachIteration(P, row.qc);
+        }
+        row.Vt = Store(static_cast<double>(row.M) * row.a);
+        row.Ve = Store(std::sqrt(static_cast<double>(row.rho) / rho0) * row.Vt);
+        return std::nullopt;
+    }
+    const float r = PressureRatio(row.M);
+    if (r == 1.0f) {
+        return PairStatus::MachTooSmall;
+    }
+    const float PR = Store(static_cast<double>(row.qc) / (static_cast<double>(R) * (static_cast<double>(r) - 1.0f)));
+    if (PR >= PR11) {
+        row.T = Store(std::pow(static_cast<double>(cp) * PR, np));
+        row.rho = Store(static_cast<double>(PR) / row.T);
+        row.H = Store((T0 - static_cast<double>(row.T)) / L);
+        row.a = Store(ca * std::sqrt(static_cast<double>(row.T)));
+        row.Vt = Store(static_cast<double>(row.M) * row.a);
+    } else {
+        row.T = T11;
+        row.Vt = Store(static_cast<double>(row.M) * a11);
+        row.rho = Store(static_cast<double>(PR) / T11);
+        if (row.rho == 0.0f) {
+            return PairStatus::SpeedTooSmall;
+        }
+        row.H = Store(std::log(rho11 / static_cast<double>(row.rho)) / k + H11);
+    }
+    row.Ve = Store(std::sqrt(static_cast<double>(row.rho) / rho0) * row.Vt);
+    return std::nullopt;
+}
+
+// The printed values of a solved row.
+struct Printed {
+    float q;   // dynamic pressure, kN/m2 or lb/ft2
+    float Ps;  // static pressure, kN/m2 or lb/ft2
+    float qc;  // impact pressure, kN/m2 or lb/ft2
+    float Ve;  // knots
+    float Vc;  // knots
+    float Vt;  // m/s or ft/s
+};
+
+// Step 4: pressures, and the units of the chosen system.
+Printed InUnits(const Row& row, float unitGravity)
+{
+    float q = Store(static_cast<double>(row.rho) * 0.5f * row.Vt * row.Vt);
+    float Ps = Store(static_cast<double>(row.rho) / rho0 * (static_cast<double>(row.T) / T0) * ps0);
     q = Store(static_cast<double>(q) / 1000.0f);
-    qc = Store(static_cast<double>(qc) / 1000.0f);
-    Ve = Store(static_cast<double>(Ve) / ckn);
-    Vc = Store(static_cast<double>(Vc) / ckn);
+    float qc = Store(static_cast<double>(row.qc) / 1000.0f);
+    const float Ve = Store(static_cast<double>(row.Ve) / ckn);
+    const float Vc = Store(static_cast<double>(row.Vc) / ckn);
+    float Vt = row.Vt;
     if (unitGravity >= gE) {
         Vt = Store(static_cast<double>(Vt) * cfs);
         qc = Store(static_cast<double>(qc) * cpsf);
         Ps = Store(static_cast<double>(Ps) * cpsf);
         q = Store(static_cast<double>(q) * cpsf);
     }
+    return Printed{q, Ps, qc, Ve, Vc, Vt};
+}
 
-    mach = M;
-    altitude = H;
-    ve = Ve;
-    vc = Vc;
-    vt = Vt;
-    dynamicPressure = q;
-    staticPressure = Ps;
-    impactPressure = qc;
+}  // namespace
+
+PairStatus SolvePair(float& mach, float& altitude, float& ve, float& vc, float& vt, float& dynamicPressure,
+                     float& staticPressure, float& impactPressure, float unitGravity)
+{
+    Row row = Given(mach, altitude, ve, vc);
+    if (const std::optional<PairStatus> ended = row.altitudeGiven ? AtAltitude(row) : WithoutAltitude(row)) {
+        return *ended;
+    }
+    if (!row.vcGiven) {
+        CalibratedFromImpactPressure(row);
+    } else if (const std::optional<PairStatus> ended = ImpactPressureFromCalibrated(row)) {
+        return *ended;
+    }
+    const Printed printed = InUnits(row, unitGravity);
+
+    mach = row.M;
+    altitude = row.H;
+    ve = printed.Ve;
+    vc = printed.Vc;
+    vt = printed.Vt;
+    dynamicPressure = printed.q;
+    staticPressure = printed.Ps;
+    impactPressure = printed.qc;
     return PairStatus::Solved;
 }
 

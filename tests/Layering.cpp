@@ -66,6 +66,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         m["toolkit_api"] = {};
         m["standard_streams"] = {};
         m["safe_file"] = {};
+        m["module_file"] = {};
         m["toolkit_x11"] = {};
         m["toolkit"] = {"toolkit_api", "toolkit_x11", "standard_streams"};
         m["units"] = {"toolkit_api", "text_functions", "config_control"};
@@ -73,7 +74,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         m["vennic_core"] = {"atmosphere",     "nonstandard_day", "gas",       "units",    "toolkit_api",
                             "text_functions", "config_control",  "safe_file", "delimited"};
         m["vennic_view"] = m["vennic_core"];
-        m["vennic_view"].insert({"vennic_core", "toolkit", "standard_streams"});
+        m["vennic_view"].insert({"vennic_core", "toolkit", "standard_streams", "module_file"});
         m["speeds_core"] = {};
         m["speeds_dialog"] = {"speeds_core", "toolkit_api"};
         m["pindle_view"] = {"speeds_dialog", "speeds_core", "toolkit_api", "toolkit", "standard_streams"};
@@ -89,7 +90,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Allowed()
         const std::set<std::string> qtFree = {"text_functions", "config_control", "gas",         "atmosphere",
                                               "nonstandard_day", "toolkit_api",   "units",       "delimited",
                                               "vennic_core",    "speeds_core",    "speeds_dialog", "atmos_core",
-                                              "toolkit_x11",    "safe_file",      "airdata_core"};
+                                              "toolkit_x11",    "safe_file",      "airdata_core",  "module_file"};
         // clang-format on
         m["fuzz"] = qtFree;
         // The fuzz targets also drive the console dialogue of atmos and the
@@ -147,6 +148,7 @@ std::string PartOf(std::string_view path)
         if (StartsWith(path, "utilities/ConfigControl/")) return "config_control";
         if (StartsWith(path, "utilities/StandardStreams/")) return "standard_streams";
         if (StartsWith(path, "utilities/SafeFile/")) return "safe_file";
+        if (StartsWith(path, "utilities/ModuleFile/")) return "module_file";
         return {};
     }
     if (top == "atmosphere") {

@@ -6,6 +6,7 @@
 //   text_functions, config_control   utilities/, each using the other
 //   standard_streams                utilities/StandardStreams/, for the three programs' starts
 //   safe_file                       utilities/SafeFile/, the crash-safe file writer of the programs
+//   module_file                     utilities/ModuleFile/, the check of a loadable module's file
 //   gas                             atmosphere/Gas/ (GasConstants.h is private to it)
 //   atmosphere                      atmosphere/Atmosphere/
 //   nonstandard_day                 atmosphere/Day/, the non-standard day on the atmosphere

@@ -13,7 +13,7 @@
 
 #include <QDialog>
 
-#include "calculator/ModuleFile.h"
+#include "utilities/ModuleFile/ModuleFile.h"
 #include "calculator/PlotModuleView.h"
 #include "calculator/tests/SweepWindow.h"
 #include "utilities/testing/FreshFolder.h"

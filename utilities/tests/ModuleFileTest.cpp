@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/ModuleFile.h"
+#include "utilities/ModuleFile/ModuleFile.h"
 #include "utilities/testing/FreshFolder.h"
 
 namespace {

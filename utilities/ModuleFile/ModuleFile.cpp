@@ -1,6 +1,6 @@
 // The ELF header and program headers of a module, read with pread (System V
 // ABI, ELF-64 or ELF-32 as the machine's own, gABI chapter "Program Header").
-#include "calculator/ModuleFile.h"
+#include "utilities/ModuleFile/ModuleFile.h"
 
 #include <cerrno>
 #include <cstring>
