@@ -31,9 +31,16 @@ function(isa_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # The discovered tests' properties travel as one flat list, so a list value
+  # would keep its first element only: each variable gets a keyword of its
+  # own, and set_tests_properties gathers them.
+  set(properties TIMEOUT 120)
+  foreach(variable IN LISTS ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${variable}")
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "${ARG_ENVIRONMENT}")
+    PROPERTIES ${properties})
 endfunction()
 
 # isa_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

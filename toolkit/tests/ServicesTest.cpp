@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -397,3 +398,15 @@ TEST_F(ServicesTest, WindowMenuEntriesOpenFromTheContextMenuAndTheKeyboard)
 }
 
 }  // namespace
+
+// Under CTest a window test gets every variable of its environment, not the
+// first alone: LeakSanitizer's list of Qt's own leaks comes after the
+// platform. Run by hand without either, there is nothing to check.
+TEST(TestEnvironment, EveryVariableReachesAWindowTest)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr) GTEST_SKIP() << "not run under CTest";
+    const char* leaks = std::getenv("LSAN_OPTIONS");
+    ASSERT_NE(leaks, nullptr);
+    EXPECT_NE(std::string(leaks).find("lsan.supp"), std::string::npos) << leaks;
+}
