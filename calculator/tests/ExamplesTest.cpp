@@ -139,13 +139,13 @@ protected:
 };
 
 // vennic(1), EXAMPLES, first paragraph: the kinds and units chosen, the two
-// values typed and Enter. The README tells what a screen reader then hears.
-TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheReadmeSays)
+// values typed and Enter. docs/accessibility.md tells what a screen reader then hears.
+TEST_F(ExamplesTest, ManualPageEntryIsHeardAsTheAccessibilityPageSays)
 {
     const std::string examples = document_text::ManualSection("vennic.1", "EXAMPLES");
     const std::vector<std::string> steps = Find(examples, kManualPageEntry);
     const std::string heard = document_text::Words(
-        Find(SourceFile("README.md"), "The calculator announces \"{}\" after \"Enter\"")[0]);
+        Find(SourceFile("docs/accessibility.md"), "The calculator announces \"{}\" after \"Enter\"")[0]);
     ASSERT_FALSE(heard.empty());
     Run([&] {
         EnterTheManualPageEntry(steps);
@@ -173,14 +173,16 @@ TEST_F(ExamplesTest, ManualPageWarmDayShowsThePagesFigures)
 }
 
 // README, "The non-standard day": the Compute a screen reader hears (its
-// entries typed in) and the density altitude it quotes for that day.
+// entries typed in); docs/accessibility.md: the density altitude it quotes for
+// that day.
 TEST_F(ExamplesTest, ReadmeDayIsHeardAndShownAsQuoted)
 {
     const std::string readme = SourceFile("README.md");
     const std::string announced = document_text::Words(Find(readme, "hears each Compute as \"{}\"")[0]);
     const std::vector<std::string> heard = Find(
         announced, "Day computed for Pressure Altitude {} Meters, Deviation from standard {} C, VCAS {} M/s");
-    const std::string densityAltitude = Find(readme, "window's figures, \"{}\", by their units, \"Meters\"")[0];
+    const std::string densityAltitude = Find(SourceFile("docs/accessibility.md"),
+                                             "window's figures, \"{}\", by their units, \"Meters\"")[0];
     Run([&] {
         UseReachableDayWindow();
         PickByKeyboard(IDC_SPEED_KIND, "VCAS");  // in the units at start: Meters, M/s

@@ -131,7 +131,7 @@ TEST_F(ControlsTest, PickingAnEntryCallsTheHandlerOnceProgramChoicesNever)
     EXPECT_EQ(calls, 0);
     QComboBox* box = Widget<QComboBox>(1000);
     box->setFocus();
-    QTest::keyClick(box, Qt::Key_Down);  // the keyboard, not the popup: see the note on popups in the README
+    QTest::keyClick(box, Qt::Key_Down);  // the keyboard, not the popup: see the note on popups in docs/testing.md
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(picked, 1);
 }
