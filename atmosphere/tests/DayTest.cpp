@@ -1527,6 +1527,19 @@ std::vector<DayEntries> DrawnDays(AltitudeGiven altitude, TemperatureGiven tempe
         if (i % 25 == 0) e.speed = 0;
         days.push_back(e);
     }
+    // Airspeeds at the sonic ones, where the relations change form: a0 and
+    // Mach 1, and their neighbouring doubles, at sea level and at a day's
+    // drawn altitude and temperature.
+    const double sonic = kind == AirspeedKind::Mach ? 1.0 : kSeaLevelSonicSpeed;
+    for (const double speed : {std::nextafter(sonic, 0.0), sonic, std::nextafter(sonic, 2 * sonic)})
+        for (DayEntries e : {days[1], days[2]}) {
+            e.speed = speed;
+            days.push_back(e);
+            e.altitude = 0;
+            e.altimeterSetting = kSeaLevelPressure;
+            e.temperature = temperature == TemperatureGiven::Deviation ? 0.0 : kSeaLevelTemperature;
+            days.push_back(e);
+        }
     return days;
 }
 
