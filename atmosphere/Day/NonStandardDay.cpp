@@ -109,20 +109,20 @@ double HumidPressureOf(double p, double e) { return p - (1 - kMolarMassRatio) * 
 
 // The true airspeed (m/s) of the entries' airspeed in air of static pressure
 // p (Pa), static temperature t (K) and humid density rho (kg/m^3): a
-// calibrated airspeed by its impact pressure and the dry pitot relations, an
+// calibrated airspeed by its impact pressure casQc (Pa, ImpactPressureFromCas
+// of the entered airspeed) and the dry pitot relations, an
 // equivalent one by the humid density; -1 for an airspeed that is not a
 // number of 0 or more, NaN for one whose impact pressure is none. It rises
 // with t for every kind: M a(t) with M fixed for Mach and CAS,
 // EAS sqrt(rho0 R t / p') with p' not rising with t.
-double TrueAirspeedIn(const CAtmosphere& model, const DayConstants& constants, const DayEntries& entries, double p,
-                      double t, double rho)
+double TrueAirspeedIn(const CAtmosphere& model, const DayConstants& constants, const DayEntries& entries, double casQc,
+                      double p, double t, double rho)
 {
     const double speed = entries.speed;
     if (!(speed >= 0)) return -1.0;
     switch (entries.speedKind) {
     case AirspeedKind::Cas:
-        return TrueAirspeedOf(model, constants, model.ImpactPressureFromCas(speed), p, model.GasDensity(t, p),
-                              model.SpeedOfSound(t));
+        return TrueAirspeedOf(model, constants, casQc, p, model.GasDensity(t, p), model.SpeedOfSound(t));
     case AirspeedKind::Eas: return speed / std::sqrt(rho / kSeaLevelDensity);
     case AirspeedKind::Mach: return speed * model.SpeedOfSound(t);
     case AirspeedKind::Tas: break;
@@ -131,7 +131,8 @@ double TrueAirspeedIn(const CAtmosphere& model, const DayConstants& constants, c
 }
 
 // The static temperature (K) of an indicated temperature ti (K) read at the
-// recovery factor k, for the entries' airspeed; NaN where the airspeed gives
+// recovery factor k, for the entries' airspeed (of impact pressure casQc, Pa,
+// if calibrated); NaN where the airspeed gives
 // the flight no Mach number (a calibrated airspeed beyond the pitot
 // relations' doubles, a Mach number or an equivalent airspeed whose square
 // overflows), whatever the temperature. ti = T (1 + k (gamma-1)/2 M^2),
@@ -147,8 +148,8 @@ double TrueAirspeedIn(const CAtmosphere& model, const DayConstants& constants, c
 //   neighbouring doubles: where p'(t) is positive, t (1 + c / p'(t)) rises
 //   with t, from 0 to infinity as p'(t) falls to 0, and crosses ti once, at
 //   T, between ti / (1 + c / p'(high)) and high = ti / (1 + c / p).
-double StaticTemperatureOf(const CAtmosphere& model, const DayConstants& constants, const DayEntries& entries, double p,
-                           double k)
+double StaticTemperatureOf(const CAtmosphere& model, const DayConstants& constants, const DayEntries& entries,
+                           double casQc, double p, double k)
 {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     const double ti = entries.temperature;
@@ -159,7 +160,7 @@ double StaticTemperatureOf(const CAtmosphere& model, const DayConstants& constan
         if (!std::isfinite(speed * speed)) return none;
         return ti / (1 + k * halfGammaMinusOne * speed * speed);
     case AirspeedKind::Cas: {
-        const double qc = model.ImpactPressureFromCas(speed);
+        const double qc = casQc;
         if (!std::isfinite(qc)) return none;
         const double mach = qc <= p * constants.sonicImpactFactor ? model.MachFromPressures(p, qc)
                                                                   : RayleighMachOf(model, constants, qc, p);
@@ -286,6 +287,10 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
         return refuse(fromAltimeter ? DayFault::AltimeterReading : DayFault::PressureAltitude);
     CAtmosphere& model = dayModel.Get();
     const DayConstants& constants = dayModel.Constants();
+    // The impact pressure (Pa, at standard sea level) of an entered
+    // calibrated airspeed, which every step below that needs it reads.
+    const bool fromCas = entries.speedKind == AirspeedKind::Cas;
+    const double casQc = fromCas ? model.ImpactPressureFromCas(entries.speed) : 0.0;
     // The standard temperature at the pressure altitude of the static
     // pressure, as the calculator's evaluation takes it (the closed-form
     // inverse gives the entered altitude back to its last bits).
@@ -316,7 +321,7 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
         double coldest = standardTemperature - kLargestDeviation;  // K
         if (humidity == HumidityGiven::RelativeHumidity) coldest = std::fmax(coldest, kLowestHumidTemperature);
         const double rho = model.GasDensity(coldest, HumidPressureOf(ps, VapourPressureOf(entries, coldest)));
-        if (!Within(TrueAirspeedIn(model, constants, entries, ps, coldest, rho), kLowestTrueAirspeed,
+        if (!Within(TrueAirspeedIn(model, constants, entries, casQc, ps, coldest, rho), kLowestTrueAirspeed,
                     kHighestTrueAirspeed))
             return refuse(DayFault::Airspeed);
     }
@@ -341,7 +346,7 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
     case TemperatureGiven::Indicated:
         if (!(entries.temperature > 0) || !std::isfinite(entries.temperature))
             return refuse(DayFault::IndicatedTemperature);
-        oat = StaticTemperatureOf(model, constants, entries, ps, k);
+        oat = StaticTemperatureOf(model, constants, entries, casQc, ps, k);
         if (std::isnan(oat)) return refuse(DayFault::Airspeed);
         if (!(oat > 0)) return refuse(DayFault::IndicatedTemperature);
         if (!Within(oat, standardTemperature - kLargestDeviation, standardTemperature + kLargestDeviation))
@@ -389,18 +394,19 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
 
     // The true airspeed of the entered airspeed in the day's air. Not a
     // number, as from an impact pressure that is none, is outside too.
-    const double tas = TrueAirspeedIn(model, constants, entries, r.ps, oat, r.rho);
+    const double tas = TrueAirspeedIn(model, constants, entries, casQc, r.ps, oat, r.rho);
     if (!Within(tas, kLowestTrueAirspeed, kHighestTrueAirspeed)) return refuse(DayFault::Airspeed);
     // The flight condition as the model evaluates it, in the day's air; an
     // entered calibrated airspeed keeps its own impact pressure (at standard
     // sea level).
     r.tas = tas;
     r.mach = model.MachNumber(tas, r.sonicSpeed);
-    r.qc = entries.speedKind == AirspeedKind::Cas ? model.ImpactPressureFromCas(speed)
-                                                  : ImpactPressureOf(model, tas, r.mach, r.ps, dryDensity);
+    r.qc = fromCas ? casQc : ImpactPressureOf(model, tas, r.mach, r.ps, dryDensity);
     r.tat = model.TotalTemperature(oat, r.mach, 1.0);
     r.indicatedTemperature = indicated ? entries.temperature : model.TotalTemperature(oat, r.mach, k);
-    r.cas = CalibratedAirspeedOf(model, constants, r.qc);
+    // An entered calibrated airspeed is shown as entered (below): its round
+    // trip isn't worked out.
+    if (!fromCas) r.cas = CalibratedAirspeedOf(model, constants, r.qc);
     r.eas = std::sqrt(r.sigma) * tas;
     r.q = 0.5 * kSeaLevelDensity * r.eas * r.eas;
     // The entered airspeed is shown as entered, not after a round trip
