@@ -63,12 +63,14 @@ DensitySearch VennicDlg::SearchAltitudeForDensity(double density)
     return vennic::SearchAltitudeForDensity(model, density);
 }
 
-double VennicDlg::AltitudeForDensity(double density) { return SearchAltitudeForDensity(density).altitude; }
+double VennicDlg::AltitudeForDensity(double density)
+{
+    return vennic::SearchAltitudeForDensity(ConversionModel(), density).altitude;
+}
 
 double VennicDlg::AltitudeForPressure(double pressure)
 {
-    CAtmosphere model(0);
-    return vennic::AltitudeForPressure(model, pressure);
+    return vennic::AltitudeForPressure(ConversionModel(), pressure);
 }
 
 }  // namespace vennic

@@ -88,21 +88,21 @@ void TasForImpactPressureMany(const CAtmosphere& model, std::span<const double> 
     model.TasFromImpactPressureMany(out.first(count), altitudes, out);
 }
 
-double VennicDlg::TasForCas(double cas, double altitude) { return vennic::TasForCas(CAtmosphere(0), cas, altitude); }
+double VennicDlg::TasForCas(double cas, double altitude) { return vennic::TasForCas(ConversionModel(), cas, altitude); }
 
 double VennicDlg::TasForTotalPressure(double totalPressure, double altitude)
 {
-    return vennic::TasForTotalPressure(CAtmosphere(0), totalPressure, altitude);
+    return vennic::TasForTotalPressure(ConversionModel(), totalPressure, altitude);
 }
 
 double VennicDlg::TasForImpactPressure(double impactPressure, double altitude)
 {
-    return vennic::TasForImpactPressure(CAtmosphere(0), impactPressure, altitude);
+    return vennic::TasForImpactPressure(ConversionModel(), impactPressure, altitude);
 }
 
 double VennicDlg::TasForMach(double mach, double altitude)
 {
-    return vennic::TasForMach(CAtmosphere(0), mach, altitude);
+    return vennic::TasForMach(ConversionModel(), mach, altitude);
 }
 
 }  // namespace vennic

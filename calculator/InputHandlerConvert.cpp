@@ -8,13 +8,19 @@
 namespace vennic {
 
 // An entry becomes a master value by the conversion of its kind's
-// description, from the entry's unit through the kind's base unit, on a
-// standard atmosphere of its own.
+// description, from the entry's unit through the kind's base unit, on the
+// conversions' standard atmosphere.
 MasterValue VennicDlg::ConvertEntry(const EntryRow& row, double entry)
 {
     const EntryKind& kind = DescriptionOf(*row.kind);
-    CAtmosphere model(0);
-    return kind.toMaster(model, EntryInBaseUnit(kind, *row.kind->dimension, row.unitId, entry), masterAltitude);
+    return kind.toMaster(ConversionModel(), EntryInBaseUnit(kind, *row.kind->dimension, row.unitId, entry),
+                         masterAltitude);
+}
+
+CAtmosphere& VennicDlg::ConversionModel()
+{
+    if (!conversionModel) conversionModel.emplace(0);
+    return *conversionModel;
 }
 
 bool VennicDlg::ConvertAltitudeInput()
@@ -50,6 +56,6 @@ void VennicDlg::ShowAltitudeInput() { ShowEvaluated(altitudeRow); }
 
 void VennicDlg::ShowSpeedInput() { ShowEvaluated(speedRow); }
 
-double VennicDlg::DensityRatioRoot(double altitude) { return vennic::DensityRatioRoot(CAtmosphere(0), altitude); }
+double VennicDlg::DensityRatioRoot(double altitude) { return vennic::DensityRatioRoot(ConversionModel(), altitude); }
 
 }  // namespace vennic

@@ -749,7 +749,7 @@ void NonStandardDayDlg::TemperatureChoiceChanged()
     case day::TemperatureGiven::Indicated: {
         const double k = NumberOf(dialog->GetText(IDC_DAY_RECOVERY));
         if (!(k >= day::kLowestRecoveryFactor && k <= day::kHighestRecoveryFactor)) return;
-        const CAtmosphere model(0);
+        const CAtmosphere& model = day::ThisThreadsModel().Get();
         shown = temperatureUnits->Convert(temperatureUnitId, model.TotalTemperature(results.oat, results.mach, k),
                                           unit::kKelvin);
         break;

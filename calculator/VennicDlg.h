@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,12 @@ private:
     bool outputsActive = false;
     std::unique_ptr<CAtmosphere> atmosphere;
     const AtmosphereData* results = nullptr;  // belongs to atmosphere
+    // The standard atmosphere the entries' conversions work on, apart from
+    // the one on display so that a conversion never overwrites the record
+    // shown; built by the first conversion and kept (a conversion reads only
+    // its constants, so every one gives the bits of a model of its own).
+    std::optional<CAtmosphere> conversionModel;
+    CAtmosphere& ConversionModel();
 
     // The two sides of the input group; kinds "Altitude", "Density",
     // "Pressure" and "VTAS", "VCAS", "VEQV", "MACH", "P Total", "Q".

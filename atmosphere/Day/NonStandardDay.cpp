@@ -15,14 +15,14 @@ namespace {
 
 bool Within(double value, double lowest, double highest) { return value >= lowest && value <= highest; }
 
-// RayleighMach on a model the caller has built.
-double RayleighMachOf(const CAtmosphere& model, double impactPressure, double pressure)
+// RayleighMach on a model the caller has built, with its day constants.
+double RayleighMachOf(const CAtmosphere& model, const DayConstants& constants, double impactPressure, double pressure)
 {
     if (!std::isfinite(impactPressure) || !std::isfinite(pressure) || !(pressure > 0))
         return std::numeric_limits<double>::quiet_NaN();
     const auto rayleigh = [&](double mach) { return model.RayleighImpactPressure(mach, pressure); };
     double low = 1.0;
-    if (!(impactPressure > rayleigh(low))) return low;
+    if (!(impactPressure > pressure * constants.sonicImpactFactor)) return low;  // rayleigh(low)
     // A bracket [low, high] with rayleigh(low) < qc <= rayleigh(high). The
     // formula's first power overflows near Mach 1e44, where it gives
     // infinity or NaN (infinity times zero): no Mach number of the formula's
@@ -53,11 +53,12 @@ double RayleighMachOf(const CAtmosphere& model, double impactPressure, double pr
 // isentropic relation's closed-form inverse up to the sonic impact pressure,
 // the Rayleigh formula's exact inverse above it. NaN for a qc that is not a
 // finite number.
-double TrueAirspeedOf(const CAtmosphere& model, double qc, double p, double rho, double a)
+double TrueAirspeedOf(const CAtmosphere& model, const DayConstants& constants, double qc, double p, double rho,
+                      double a)
 {
     if (!std::isfinite(qc)) return std::numeric_limits<double>::quiet_NaN();
-    if (qc <= model.RayleighImpactPressure(1.0, p)) return model.SubsonicSpeedFromImpactPressure(qc, p, rho);
-    return RayleighMachOf(model, qc, p) * a;
+    if (qc <= p * constants.sonicImpactFactor) return model.SubsonicSpeedFromImpactPressure(qc, p, rho);
+    return RayleighMachOf(model, constants, qc, p) * a;
 }
 
 // The pitot impact pressure (Pa) of a true airspeed tas (m/s) at Mach number
@@ -74,11 +75,11 @@ double ImpactPressureOf(const CAtmosphere& model, double tas, double mach, doubl
 // CAS/a0 at P0. The two meet 2.6 Pa apart (a0 = 340.29 m/s is not the
 // speed of sound of P0 and rho0): an impact pressure between them, which no
 // calibrated airspeed has, gives a0.
-double CalibratedAirspeedOf(const CAtmosphere& model, double qc)
+double CalibratedAirspeedOf(const CAtmosphere& model, const DayConstants& constants, double qc)
 {
-    const double subsonicTop = model.SubsonicImpactPressure(kSeaLevelSonicSpeed, kSeaLevelPressure, kSeaLevelDensity);
-    if (qc <= subsonicTop) return model.SubsonicSpeedFromImpactPressure(qc, kSeaLevelPressure, kSeaLevelDensity);
-    return RayleighMachOf(model, qc, kSeaLevelPressure) * kSeaLevelSonicSpeed;
+    if (qc <= constants.seaLevelSonicImpactPressure)
+        return model.SubsonicSpeedFromImpactPressure(qc, kSeaLevelPressure, kSeaLevelDensity);
+    return RayleighMachOf(model, constants, qc, kSeaLevelPressure) * kSeaLevelSonicSpeed;
 }
 
 
@@ -108,19 +109,20 @@ double HumidPressureOf(double p, double e) { return p - (1 - kMolarMassRatio) * 
 
 // The true airspeed (m/s) of the entries' airspeed in air of static pressure
 // p (Pa), static temperature t (K) and humid density rho (kg/m^3): a
-// calibrated airspeed by its impact pressure and the dry pitot relations, an
+// calibrated airspeed by its impact pressure casQc (Pa, ImpactPressureFromCas
+// of the entered airspeed) and the dry pitot relations, an
 // equivalent one by the humid density; -1 for an airspeed that is not a
 // number of 0 or more, NaN for one whose impact pressure is none. It rises
 // with t for every kind: M a(t) with M fixed for Mach and CAS,
 // EAS sqrt(rho0 R t / p') with p' not rising with t.
-double TrueAirspeedIn(const CAtmosphere& model, const DayEntries& entries, double p, double t, double rho)
+double TrueAirspeedIn(const CAtmosphere& model, const DayConstants& constants, const DayEntries& entries, double casQc,
+                      double p, double t, double rho)
 {
     const double speed = entries.speed;
     if (!(speed >= 0)) return -1.0;
     switch (entries.speedKind) {
     case AirspeedKind::Cas:
-        return TrueAirspeedOf(model, model.ImpactPressureFromCas(speed), p, model.GasDensity(t, p),
-                              model.SpeedOfSound(t));
+        return TrueAirspeedOf(model, constants, casQc, p, model.GasDensity(t, p), model.SpeedOfSound(t));
     case AirspeedKind::Eas: return speed / std::sqrt(rho / kSeaLevelDensity);
     case AirspeedKind::Mach: return speed * model.SpeedOfSound(t);
     case AirspeedKind::Tas: break;
@@ -129,7 +131,8 @@ double TrueAirspeedIn(const CAtmosphere& model, const DayEntries& entries, doubl
 }
 
 // The static temperature (K) of an indicated temperature ti (K) read at the
-// recovery factor k, for the entries' airspeed; NaN where the airspeed gives
+// recovery factor k, for the entries' airspeed (of impact pressure casQc, Pa,
+// if calibrated); NaN where the airspeed gives
 // the flight no Mach number (a calibrated airspeed beyond the pitot
 // relations' doubles, a Mach number or an equivalent airspeed whose square
 // overflows), whatever the temperature. ti = T (1 + k (gamma-1)/2 M^2),
@@ -145,7 +148,8 @@ double TrueAirspeedIn(const CAtmosphere& model, const DayEntries& entries, doubl
 //   neighbouring doubles: where p'(t) is positive, t (1 + c / p'(t)) rises
 //   with t, from 0 to infinity as p'(t) falls to 0, and crosses ti once, at
 //   T, between ti / (1 + c / p'(high)) and high = ti / (1 + c / p).
-double StaticTemperatureOf(const CAtmosphere& model, const DayEntries& entries, double p, double k)
+double StaticTemperatureOf(const CAtmosphere& model, const DayConstants& constants, const DayEntries& entries,
+                           double casQc, double p, double k)
 {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     const double ti = entries.temperature;
@@ -156,10 +160,10 @@ double StaticTemperatureOf(const CAtmosphere& model, const DayEntries& entries, 
         if (!std::isfinite(speed * speed)) return none;
         return ti / (1 + k * halfGammaMinusOne * speed * speed);
     case AirspeedKind::Cas: {
-        const double qc = model.ImpactPressureFromCas(speed);
+        const double qc = casQc;
         if (!std::isfinite(qc)) return none;
-        const double mach = qc <= model.RayleighImpactPressure(1.0, p) ? model.MachFromPressures(p, qc)
-                                                                       : RayleighMachOf(model, qc, p);
+        const double mach = qc <= p * constants.sonicImpactFactor ? model.MachFromPressures(p, qc)
+                                                                  : RayleighMachOf(model, constants, qc, p);
         if (!std::isfinite(mach)) return none;
         return ti / (1 + k * halfGammaMinusOne * mach * mach);
     }
@@ -207,21 +211,46 @@ double PressureAltitudeOfEntries(DayModel& model, const DayEntries& entries)
     return entries.altitude + PressureAltitudeIn(model, entries.altimeterSetting);
 }
 
-double DensityAltitudeIn(const CAtmosphere& air, double rho);
+double DensityAltitudeIn(const DayConstants& constants, double rho);
 
 }  // namespace
 
-double RayleighMach(double impactPressure, double pressure)
+DayModel::Model::Model() : model(0)
 {
-    const CAtmosphere model(0);
-    return RayleighMachOf(model, impactPressure, pressure);
+    // As the day's relations work them out: the Rayleigh formula at Mach 1
+    // and a pressure of 1 Pa (which multiplies nothing away), the isentropic
+    // relation at a0, P0 and rho0, the layers' density relations of R.
+    DayConstants& c = constants;
+    c.sonicImpactFactor = model.RayleighImpactPressure(1.0, 1.0);
+    c.seaLevelSonicImpactPressure = model.SubsonicImpactPressure(kSeaLevelSonicSpeed, kSeaLevelPressure,
+                                                                 kSeaLevelDensity);
+    const double r = model.GasConstant();
+    // Troposphere: T = T0 theta with theta = 1 + L h / T0, p = P0 theta^(1/k)
+    // with k = -R L / g, so rho = P0 / (R T0) theta^(1/k - 1).
+    const double k = -r * kLapseRate / kGravity;
+    c.densityExponent = 1.0 / k - 1.0;
+    c.inverseDensityExponent = 1.0 / c.densityExponent;
+    c.seaLevelDensity = kSeaLevelPressure / (r * kSeaLevelTemperature);
+    const double topTheta = 1.0 + kLapseRate * kTropopauseAltitude / kSeaLevelTemperature;
+    c.troposphereTopDensity = c.seaLevelDensity * std::pow(topTheta, c.densityExponent);  // just below h11
+    // Isothermal layer: rho = P11 / (R T11) exp((h11 - h) / H) with H = R T11 / g.
+    c.tropopauseDensity = kTropopausePressure / (r * kTropopauseTemperature);
+    c.scaleHeight = r * kTropopauseTemperature / kGravity;
 }
 
-double PressureAltitudeOf(double pressure)
+DayModel& ThisThreadsModel()
 {
-    DayModel model;
-    return PressureAltitudeIn(model, pressure);
+    thread_local DayModel model;
+    return model;
 }
+
+double RayleighMach(double impactPressure, double pressure)
+{
+    DayModel& model = ThisThreadsModel();
+    return RayleighMachOf(model.Get(), model.Constants(), impactPressure, pressure);
+}
+
+double PressureAltitudeOf(double pressure) { return PressureAltitudeIn(ThisThreadsModel(), pressure); }
 
 double SaturationVapourPressure(double temperature)
 {
@@ -236,15 +265,12 @@ double DewPointOf(double vapourPressure)
     // logarithms apart: the quotient of a subnormal vapour pressure (a
     // relative humidity of 1e-320 %) rounds to 0, whose logarithm has no
     // dew point.
-    const double x = std::log(vapourPressure) - std::log(kSaturationAtZero);
+    static const double logAtZero = std::log(kSaturationAtZero);
+    const double x = std::log(vapourPressure) - logAtZero;
     return kSaturationOffset * x / (kSaturationSlope - x) + kCelsiusZero;
 }
 
-DayOutcome ComputeDay(const DayEntries& entries)
-{
-    DayModel model;
-    return ComputeDay(model, entries);
-}
+DayOutcome ComputeDay(const DayEntries& entries) { return ComputeDay(ThisThreadsModel(), entries); }
 
 DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
 {
@@ -260,6 +286,11 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
     if (!Within(h, kLowestPressureAltitude, kHighestPressureAltitude))
         return refuse(fromAltimeter ? DayFault::AltimeterReading : DayFault::PressureAltitude);
     CAtmosphere& model = dayModel.Get();
+    const DayConstants& constants = dayModel.Constants();
+    // The impact pressure (Pa, at standard sea level) of an entered
+    // calibrated airspeed, which every step below that needs it reads.
+    const bool fromCas = entries.speedKind == AirspeedKind::Cas;
+    const double casQc = fromCas ? model.ImpactPressureFromCas(entries.speed) : 0.0;
     // The standard temperature at the pressure altitude of the static
     // pressure, as the calculator's evaluation takes it (the closed-form
     // inverse gives the entered altitude back to its last bits).
@@ -290,7 +321,8 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
         double coldest = standardTemperature - kLargestDeviation;  // K
         if (humidity == HumidityGiven::RelativeHumidity) coldest = std::fmax(coldest, kLowestHumidTemperature);
         const double rho = model.GasDensity(coldest, HumidPressureOf(ps, VapourPressureOf(entries, coldest)));
-        if (!Within(TrueAirspeedIn(model, entries, ps, coldest, rho), kLowestTrueAirspeed, kHighestTrueAirspeed))
+        if (!Within(TrueAirspeedIn(model, constants, entries, casQc, ps, coldest, rho), kLowestTrueAirspeed,
+                    kHighestTrueAirspeed))
             return refuse(DayFault::Airspeed);
     }
 
@@ -314,7 +346,7 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
     case TemperatureGiven::Indicated:
         if (!(entries.temperature > 0) || !std::isfinite(entries.temperature))
             return refuse(DayFault::IndicatedTemperature);
-        oat = StaticTemperatureOf(model, entries, ps, k);
+        oat = StaticTemperatureOf(model, constants, entries, casQc, ps, k);
         if (std::isnan(oat)) return refuse(DayFault::Airspeed);
         if (!(oat > 0)) return refuse(DayFault::IndicatedTemperature);
         if (!Within(oat, standardTemperature - kLargestDeviation, standardTemperature + kLargestDeviation))
@@ -358,22 +390,23 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
     r.delta = r.ps / kSeaLevelPressure;
     r.theta = oat / kSeaLevelTemperature;
     r.sigma = r.rho / kSeaLevelDensity;
-    r.densityAltitude = DensityAltitudeIn(model, r.rho);
+    r.densityAltitude = DensityAltitudeIn(constants, r.rho);
 
     // The true airspeed of the entered airspeed in the day's air. Not a
     // number, as from an impact pressure that is none, is outside too.
-    const double tas = TrueAirspeedIn(model, entries, r.ps, oat, r.rho);
+    const double tas = TrueAirspeedIn(model, constants, entries, casQc, r.ps, oat, r.rho);
     if (!Within(tas, kLowestTrueAirspeed, kHighestTrueAirspeed)) return refuse(DayFault::Airspeed);
     // The flight condition as the model evaluates it, in the day's air; an
     // entered calibrated airspeed keeps its own impact pressure (at standard
     // sea level).
     r.tas = tas;
     r.mach = model.MachNumber(tas, r.sonicSpeed);
-    r.qc = entries.speedKind == AirspeedKind::Cas ? model.ImpactPressureFromCas(speed)
-                                                  : ImpactPressureOf(model, tas, r.mach, r.ps, dryDensity);
+    r.qc = fromCas ? casQc : ImpactPressureOf(model, tas, r.mach, r.ps, dryDensity);
     r.tat = model.TotalTemperature(oat, r.mach, 1.0);
     r.indicatedTemperature = indicated ? entries.temperature : model.TotalTemperature(oat, r.mach, k);
-    r.cas = CalibratedAirspeedOf(model, r.qc);
+    // An entered calibrated airspeed is shown as entered (below): its round
+    // trip isn't worked out.
+    if (!fromCas) r.cas = CalibratedAirspeedOf(model, constants, r.qc);
     r.eas = std::sqrt(r.sigma) * tas;
     r.q = 0.5 * kSeaLevelDensity * r.eas * r.eas;
     // The entered airspeed is shown as entered, not after a round trip
@@ -390,31 +423,22 @@ DayOutcome ComputeDay(DayModel& dayModel, const DayEntries& entries)
 double DensityAltitude(double rho)
 {
     if (!(rho > 0)) return std::numeric_limits<double>::quiet_NaN();
-    return DensityAltitudeIn(CAtmosphere(0), rho);
+    return DensityAltitudeIn(ThisThreadsModel().Constants(), rho);
 }
 
 namespace {
 
-double DensityAltitudeIn(const CAtmosphere& air, double rho)
+// The troposphere's inverse for densities above its top, the isothermal
+// layer's at and below it (DayConstants).
+double DensityAltitudeIn(const DayConstants& c, double rho)
 {
     if (!(rho > 0)) return std::numeric_limits<double>::quiet_NaN();
-    const double r = air.GasConstant();
-    // Troposphere: T = T0 theta with theta = 1 + L h / T0, p = P0 theta^(1/k)
-    // with k = -R L / g, so rho = P0 / (R T0) theta^(1/k - 1).
-    const double k = -r * kLapseRate / kGravity;
-    const double densityExponent = 1.0 / k - 1.0;
-    const double seaLevelDensity = kSeaLevelPressure / (r * kSeaLevelTemperature);
-    const double topTheta = 1.0 + kLapseRate * kTropopauseAltitude / kSeaLevelTemperature;
-    const double troposphereTop = seaLevelDensity * std::pow(topTheta, densityExponent);  // just below h11
-    if (rho >= troposphereTop) {
-        const double theta = std::pow(rho / seaLevelDensity, 1.0 / densityExponent);
+    if (rho >= c.troposphereTopDensity) {
+        const double theta = std::pow(rho / c.seaLevelDensity, c.inverseDensityExponent);
         return std::fmin((theta - 1.0) * kSeaLevelTemperature / kLapseRate, kTropopauseAltitude);
     }
-    // Isothermal layer: rho = P11 / (R T11) exp((h11 - h) / H) with H = R T11 / g.
-    const double tropopauseDensity = kTropopausePressure / (r * kTropopauseTemperature);
-    if (rho > tropopauseDensity) return kTropopauseAltitude;  // inside the pressure step
-    const double scaleHeight = r * kTropopauseTemperature / kGravity;
-    return kTropopauseAltitude - scaleHeight * std::log(rho / tropopauseDensity);
+    if (rho > c.tropopauseDensity) return kTropopauseAltitude;  // inside the pressure step
+    return kTropopauseAltitude - c.scaleHeight * std::log(rho / c.tropopauseDensity);
 }
 
 }  // namespace

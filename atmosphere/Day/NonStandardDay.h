@@ -228,22 +228,54 @@ inline constexpr double kWaterMolarMass = 18.01528;
 inline constexpr double kDryAirMolarMass = 28.9644;
 inline constexpr double kMolarMassRatio = kWaterMolarMass / kDryAirMolarMass;
 
-// The standard atmosphere (CAtmosphere(0)) the days are worked out on, built
-// the first time a day needs it and then kept, so that a caller of many days
-// builds it once for all of them. A day reads only its constants: the
-// results are those of a fresh model, bit for bit, and the model's revision
-// reports are written at the same call as with a fresh model per day.
+// What every day works out alike from the standard atmosphere's constants:
+// worked out once with the model a day is computed on, by the model's own
+// relations, so each is the value a day would work out, bit for bit.
+struct DayConstants {
+    // The Rayleigh impact pressure at Mach 1 per pascal of static pressure:
+    // the sonic impact pressure at a static pressure p (Pa) is p times this,
+    // bit for bit (the formula's bracket doesn't depend on p).
+    double sonicImpactFactor = 0;
+    // The subsonic impact pressure of a0 at standard sea level, Pa: the
+    // calibrated airspeed's top of the isentropic relation.
+    double seaLevelSonicImpactPressure = 0;
+    // The density relations of the dry standard atmosphere's two layers.
+    double densityExponent = 0;         // 1/k - 1 of the troposphere, k = -R L / g
+    double inverseDensityExponent = 0;  // 1 / densityExponent
+    double seaLevelDensity = 0;         // P0 / (R T0), kg/m^3
+    double troposphereTopDensity = 0;   // the troposphere's density just below the tropopause, kg/m^3
+    double tropopauseDensity = 0;       // P11 / (R T11), kg/m^3
+    double scaleHeight = 0;             // R T11 / g of the isothermal layer, m
+};
+
+// The standard atmosphere (CAtmosphere(0)) the days are worked out on and
+// the constants of a day, built the first time a day needs them and then
+// kept, so that a caller of many days builds them once for all of them. A
+// day reads only the model's constants: the results are those of a fresh
+// model, bit for bit, and the model's revision reports are written at the
+// same call as with a fresh model per day.
 class DayModel {
 public:
-    CAtmosphere& Get()
-    {
-        if (!model_) model_.emplace(0);
-        return *model_;
-    }
+    CAtmosphere& Get() { return Kept().model; }
+    const DayConstants& Constants() { return Kept().constants; }
 
 private:
-    std::optional<CAtmosphere> model_;
+    struct Model {
+        Model();
+        CAtmosphere model;
+        DayConstants constants;
+    };
+    Model& Kept()
+    {
+        if (!model_) model_.emplace();
+        return *model_;
+    }
+    std::optional<Model> model_;
 };
+
+// The calling thread's kept model, on which the functions below that take
+// none work (each thread builds one, when its first day needs it).
+DayModel& ThisThreadsModel();
 
 // The day of the entries, or the first entry it can't be computed for.
 DayOutcome ComputeDay(const DayEntries& entries);

@@ -12,8 +12,7 @@ constexpr double kConversionRounding = 1e-9;  // K, far below the four decimals 
 
 double AtTheBoundsAsTyped(const DayEntries& entries, double oat)
 {
-    DayModel model;
-    return AtTheBoundsAsTyped(model, entries, oat);
+    return AtTheBoundsAsTyped(ThisThreadsModel(), entries, oat);
 }
 
 double AtTheBoundsAsTyped(DayModel& model, const DayEntries& entries, double oat)
@@ -31,11 +30,7 @@ double AtTheBoundsAsTyped(DayModel& model, const DayEntries& entries, double oat
     return oat;
 }
 
-DayOutcome DayAsTyped(DayEntries entries)
-{
-    DayModel model;
-    return DayAsTyped(model, entries);
-}
+DayOutcome DayAsTyped(DayEntries entries) { return DayAsTyped(ThisThreadsModel(), entries); }
 
 DayOutcome DayAsTyped(DayModel& model, DayEntries entries)
 {

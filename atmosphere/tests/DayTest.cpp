@@ -9,11 +9,14 @@
 // published values, and the refusals of their entries.
 #include "atmosphere/Atmosphere/CAtmosphere.h"
 #include "atmosphere/Day/NonStandardDay.h"
+#include "atmosphere/Day/TypedDay.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -1461,4 +1464,162 @@ TEST(NonStandardDay, OneKeptModelGivesEveryDayOfAFreshModelBitForBit)
     // Both kinds of day were met.
     EXPECT_GT(refused, 400);
     EXPECT_LT(refused, 3600);
+}
+
+namespace {
+
+// A 64-bit FNV-1a digest of the bytes of what it is given.
+class Digest {
+public:
+    template <typename T>
+    void Add(const T& value)
+    {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (const unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001b3ULL;
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+// Numbers drawn the same on every platform (splitmix64, its top 53 bits as
+// a fraction).
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : state_(seed) {}
+    double Uniform(double low, double high)
+    {
+        state_ += 0x9e3779b97f4a7c15ULL;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        z ^= z >> 31;
+        return low + (high - low) * (static_cast<double>(z >> 11) * 0x1.0p-53);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// The days of one combination of the ways of giving altitude, temperature,
+// humidity and airspeed, drawn over and past the entries' ranges.
+std::vector<DayEntries> DrawnDays(AltitudeGiven altitude, TemperatureGiven temperature, HumidityGiven humidity,
+                                  AirspeedKind kind, int count)
+{
+    Draw draw(static_cast<std::uint64_t>(static_cast<int>(altitude) * 1000 + static_cast<int>(temperature) * 100 +
+                                         static_cast<int>(humidity) * 10 + static_cast<int>(kind)));
+    std::vector<DayEntries> days;
+    for (int i = 0; i < count; ++i) {
+        DayEntries e;
+        e.altitudeGiven = altitude;
+        e.altitude = draw.Uniform(-2000.0, 16500.0);
+        e.altimeterSetting = draw.Uniform(78000.0, 112000.0);
+        e.temperatureGiven = temperature;
+        e.temperature = temperature == TemperatureGiven::Deviation ? draw.Uniform(-110.0, 110.0)
+                                                                   : draw.Uniform(150.0, 420.0);
+        e.recoveryFactor = draw.Uniform(-0.1, 1.1);
+        e.humidityGiven = humidity;
+        e.humidity = humidity == HumidityGiven::DewPoint ? draw.Uniform(200.0, 340.0) : draw.Uniform(-5.0, 105.0);
+        e.speedKind = kind;
+        e.speed = kind == AirspeedKind::Mach ? draw.Uniform(-0.1, 3.0) : draw.Uniform(-20.0, 800.0);
+        if (i % 25 == 0) e.speed = 0;
+        days.push_back(e);
+    }
+    // Airspeeds at the sonic ones, where the relations change form: a0 and
+    // Mach 1, and their neighbouring doubles, at sea level and at a day's
+    // drawn altitude and temperature.
+    const double sonic = kind == AirspeedKind::Mach ? 1.0 : kSeaLevelSonicSpeed;
+    for (const double speed : {std::nextafter(sonic, 0.0), sonic, std::nextafter(sonic, 2 * sonic)})
+        for (DayEntries e : {days[1], days[2]}) {
+            e.speed = speed;
+            days.push_back(e);
+            e.altitude = 0;
+            e.altimeterSetting = kSeaLevelPressure;
+            e.temperature = temperature == TemperatureGiven::Deviation ? 0.0 : kSeaLevelTemperature;
+            days.push_back(e);
+        }
+    return days;
+}
+
+}  // namespace
+
+TEST(NonStandardDay, EveryWayOfGivingADayGivesTheBitsItAlwaysHas)
+{
+    // The digests of the outcomes (the fault and every byte of the results,
+    // those a refused day leaves too), 60 days of each combination, taken
+    // from the days as they were computed with a standard atmosphere built
+    // afresh for every day. Each day is computed without a model, on one
+    // kept model, and as typed on both (DayAsTyped, AtTheBoundsAsTyped), with
+    // the library's free relations of the same entries.
+    struct Combination {
+        AltitudeGiven altitude;
+        TemperatureGiven temperature;
+        HumidityGiven humidity;
+        AirspeedKind kind;
+        std::uint64_t days;       // ComputeDay and DayAsTyped
+        std::uint64_t relations;  // PressureAltitudeOf, DensityAltitude, RayleighMach, AtTheBoundsAsTyped
+    };
+    const Combination combinations[] = {
+#include "DayDigests.inc"
+    };
+    day::DayModel kept;
+    int refused = 0;
+    int computed = 0;
+    for (const AltitudeGiven altitude : {AltitudeGiven::PressureAltitude, AltitudeGiven::AltimeterReading})
+        for (const TemperatureGiven temperature :
+             {TemperatureGiven::OutsideAir, TemperatureGiven::Deviation, TemperatureGiven::Indicated})
+            for (const HumidityGiven humidity :
+                 {HumidityGiven::Dry, HumidityGiven::DewPoint, HumidityGiven::RelativeHumidity})
+                for (const AirspeedKind kind :
+                     {AirspeedKind::Cas, AirspeedKind::Eas, AirspeedKind::Tas, AirspeedKind::Mach}) {
+                    Digest days;
+                    Digest relations;
+                    for (const DayEntries& e : DrawnDays(altitude, temperature, humidity, kind, 60)) {
+                        const day::DayOutcome alone = day::ComputeDay(e);
+                        const day::DayOutcome onKept = day::ComputeDay(kept, e);
+                        ASSERT_EQ(onKept.fault, alone.fault);
+                        ASSERT_EQ(std::memcmp(&onKept.results, &alone.results, sizeof alone.results), 0);
+                        days.Add(alone.fault);
+                        days.Add(alone.results);
+                        const day::DayOutcome typed = day::DayAsTyped(e);
+                        const day::DayOutcome typedOnKept = day::DayAsTyped(kept, e);
+                        ASSERT_EQ(typedOnKept.fault, typed.fault);
+                        ASSERT_EQ(std::memcmp(&typedOnKept.results, &typed.results, sizeof typed.results), 0);
+                        days.Add(typed.fault);
+                        days.Add(typed.results);
+                        relations.Add(day::PressureAltitudeOf(e.altimeterSetting));
+                        relations.Add(day::DensityAltitude(alone.results.rho));
+                        relations.Add(day::DensityAltitude(e.speed / 500));
+                        relations.Add(day::RayleighMach(e.speed * 200, e.altimeterSetting));
+                        relations.Add(day::AtTheBoundsAsTyped(e, e.temperature));
+                        relations.Add(day::AtTheBoundsAsTyped(kept, e, e.temperature));
+                        ++(alone.fault == DayFault::None ? computed : refused);
+                    }
+                    const std::string what = std::to_string(static_cast<int>(altitude)) + " " +
+                                             std::to_string(static_cast<int>(temperature)) + " " +
+                                             std::to_string(static_cast<int>(humidity)) + " " +
+                                             std::to_string(static_cast<int>(kind));
+                    if (std::getenv("DAY_DIGESTS") != nullptr) {
+                        std::printf("        {AltitudeGiven(%d), TemperatureGiven(%d), HumidityGiven(%d), "
+                                    "AirspeedKind(%d), 0x%016llxULL, 0x%016llxULL},\n",
+                                    static_cast<int>(altitude), static_cast<int>(temperature),
+                                    static_cast<int>(humidity), static_cast<int>(kind),
+                                    static_cast<unsigned long long>(days.Value()),
+                                    static_cast<unsigned long long>(relations.Value()));
+                        continue;
+                    }
+                    const Combination* expected = nullptr;
+                    for (const Combination& c : combinations)
+                        if (c.altitude == altitude && c.temperature == temperature && c.humidity == humidity &&
+                            c.kind == kind)
+                            expected = &c;
+                    ASSERT_NE(expected, nullptr) << what;
+                    EXPECT_EQ(days.Value(), expected->days) << "days of " << what;
+                    EXPECT_EQ(relations.Value(), expected->relations) << "relations of " << what;
+                }
+    // Both kinds of day were met.
+    EXPECT_GT(refused, 500);
+    EXPECT_GT(computed, 500);
 }

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <iomanip>
 #include <limits>
@@ -727,6 +730,65 @@ TEST_F(CalculatorTest, RelationsRefuseWhatTheyCantTake)
     EXPECT_NEAR(calculator->DensityRatioRoot(0.0), 1.0000050, 1e-6);
     // The relations build atmospheres of their own: the display's record stays.
     EXPECT_DOUBLE_EQ(calculator->Results()->ps, 101325.0);
+}
+
+// Every entry kind's conversion, entered one after the other in a drawn
+// order (a pressure entry writes the conversions' model's state between
+// them), gives the master values of its kind's relation on a standard
+// atmosphere built afresh for it, bit for bit; and no conversion touches the
+// record on display.
+TEST_F(CalculatorTest, EveryConversionGivesTheBitsOfAModelOfItsOwn)
+{
+    std::uint64_t state = 29;
+    const auto uniform = [&state](double low, double high) {
+        state += 0x9e3779b97f4a7c15ULL;  // splitmix64, its top 53 bits as a fraction
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        z ^= z >> 31;
+        return low + (high - low) * (static_cast<double>(z >> 11) * 0x1.0p-53);
+    };
+    // Entries in the kinds' base units, over and past what "Enter" takes.
+    const double altitudeRanges[3][2] = {{-1200, 15200}, {0.05, 1.4}, {5000, 120000}};  // m, kg/m^3, Pa
+    // m/s, m/s, m/s, Mach, Pa, Pa
+    const double speedRanges[6][2] = {{-10, 710}, {-10, 900}, {-10, 720}, {-0.1, 2.5}, {4000, 500000}, {-10, 300000}};
+    const auto text = [](double value) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.17g", value);
+        return std::string(buffer);
+    };
+    int accepted = 0;
+    for (int i = 0; i < 600; ++i) {
+        const int altitudeKind = static_cast<int>(uniform(0, 3));
+        const int speedKind = static_cast<int>(uniform(0, 6));
+        const double altitude = uniform(altitudeRanges[altitudeKind][0], altitudeRanges[altitudeKind][1]);
+        const double speed = uniform(speedRanges[speedKind][0], speedRanges[speedKind][1]);
+        Enter(altitudeKind, 0, text(altitude), speedKind, 0, text(speed));
+        if (!fake->messages.empty()) continue;
+        ++accepted;
+        const double masterAltitude =
+            AltitudeKinds()[altitudeKind].toMaster(*std::make_unique<CAtmosphere>(0), altitude, 0).value;
+        const double masterAirspeed =
+            SpeedKinds()[speedKind].toMaster(*std::make_unique<CAtmosphere>(0), speed, masterAltitude).value;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(calculator->MasterAltitude()),
+                  std::bit_cast<std::uint64_t>(masterAltitude))
+            << i << ": " << altitudeKind << " " << text(altitude);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(calculator->MasterAirspeed()),
+                  std::bit_cast<std::uint64_t>(masterAirspeed))
+            << i << ": " << speedKind << " " << text(speed) << " at " << text(masterAltitude);
+        // The record shown is the evaluation of the master values, and stays
+        // it through conversions of other entries.
+        AtmosphereData evaluated{};
+        CAtmosphere(0).Compute(masterAltitude, masterAirspeed, evaluated);
+        ASSERT_EQ(std::memcmp(calculator->Results(), &evaluated, sizeof evaluated), 0) << i;
+        calculator->AltitudeForPressure(uniform(5000, 120000));
+        calculator->AltitudeForDensity(uniform(0.05, 1.4));
+        calculator->TasForCas(uniform(0, 900), masterAltitude);
+        calculator->TasForImpactPressure(uniform(0, 300000), masterAltitude);
+        calculator->DensityRatioRoot(masterAltitude);
+        ASSERT_EQ(std::memcmp(calculator->Results(), &evaluated, sizeof evaluated), 0) << i;
+    }
+    EXPECT_GT(accepted, 300);
 }
 
 
