@@ -89,6 +89,10 @@ void SweepDlg::OnInitDialog()
     dialog->EnableControl(kStart, true);
     dialog->SetText(kSpeedRadio, speedKindName);
     dialog->SetText(kAltitudeRadio, altitudeKindName);
+    // The focus starts on the chosen entry's button, not on "Cancel" (the first
+    // control of the template): a focused push button takes Return for itself,
+    // and Return must press "Start", the default button, which checks the values.
+    dialog->SetFocus(kAltitudeRadio);
     stepsValid = false;
     stepLeft = false;
     noticeHolds = false;

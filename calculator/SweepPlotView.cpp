@@ -448,8 +448,14 @@ std::string QtSweepPlot::ImageBytes(bool svg, QSize size)
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(view->accessibleName());
+        // The scene is drawn, not the view: a view never shown has placed no
+        // viewport over its scene (grab() makes it do so, render() doesn't), and
+        // would draw the chart off the image's edges. The chart lies at the
+        // scene's origin at the image's size; around it, the view's background.
         QPainter painter(&generator);
-        drawn.render(&painter);
+        const QRectF whole(QPointF(0, 0), size);
+        painter.fillRect(whole, drawn.viewport()->palette().brush(drawn.viewport()->backgroundRole()));
+        drawn.scene()->render(&painter, whole, whole);
     } else {
         drawn.grab().save(&buffer, "PNG");
     }

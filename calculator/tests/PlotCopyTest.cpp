@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPainter>
 #include <QScatterSeries>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QValueAxis>
 
@@ -455,6 +457,19 @@ TEST_F(PlotCursorTest, ThePointsAreATableInThePlotsPlace)
     });
 }
 
+// The rectangle of an image's blue pixels: the curve and its points.
+QRect CurveBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 150 && c.blue() - c.red() > 80) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 TEST_F(PlotCursorTest, SavedImageIsCaptionedWithoutTheMarkerAtTheWindowsOrAChosenSize)
 {
     Run([&] {
@@ -492,6 +507,22 @@ TEST_F(PlotCursorTest, SavedImageIsCaptionedWithoutTheMarkerAtTheWindowsOrAChose
         EXPECT_NE(image.find("width=\"282.222mm\" height=\"211.667mm\""), std::string::npos) << image.substr(0, 400);
         EXPECT_NE(image.find("viewBox=\"0 0 800 600\""), std::string::npos);
         EXPECT_NE(image.find(">VCAS 120 Knots<"), std::string::npos) << "the caption";
+        // Drawn, the SVG has its curve where the PNG of the same size has it.
+        QImage drawn(800, 600, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QSvgRenderer renderer(QByteArray::fromStdString(image));
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QRect curve = CurveBounds(QImage(QString::fromStdString(large.string())));
+        ASSERT_FALSE(curve.isEmpty());
+        const QRect drawnCurve = CurveBounds(drawn);
+        EXPECT_FALSE(drawnCurve.isEmpty()) << "the curve within the SVG's image";
+        EXPECT_LE((drawnCurve.topLeft() - curve.topLeft()).manhattanLength(), 4)
+            << drawnCurve.x() << "," << drawnCurve.y() << " against " << curve.x() << "," << curve.y();
+        EXPECT_LE((drawnCurve.bottomRight() - curve.bottomRight()).manhattanLength(), 4)
+            << drawnCurve.right() << "," << drawnCurve.bottom() << " against " << curve.right() << ","
+            << curve.bottom();
         EXPECT_TRUE(SaidInPlot("Saved the plot to " + svg.string()));
         EXPECT_TRUE(answers.messages.empty());
     });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +216,26 @@ TEST_F(SweepDialog, ReturnKeyChecksLikeStart)
         if (stillOpen) Click(kCancel);
     });
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, toolkit::IdCancel);
+}
+
+// Opened fresh, the focus is on the chosen entry's button, so that Return
+// presses "Start" (which refuses the zero step) and not the focused "Cancel".
+TEST_F(SweepDialog, OpensWithTheChosenEntryFocusedAndReturnPressesStart)
+{
+    QWidget* focused = nullptr;
+    bool stillOpen = false;
+    QString notice;
+    const int result = Run([&] {
+        focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_Return);
+        stillOpen = toolkit::WindowOf(sweep->Window())->isVisible();
+        notice = Shown(kNotice);
+        if (stillOpen) Click(kCancel);
+    });
+    EXPECT_EQ(focused, Widget(kAltitudeRadio));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(notice, "Step Size is zero");
     EXPECT_EQ(result, toolkit::IdCancel);
 }
 

@@ -9,10 +9,10 @@ Orca does: each list's name and shown entry before and after a change,
 Where Am I's text in an entry and a list, the refused entry's selected text
 after its message box, the window menu's first entry on Shift+F10, each
 result's name, value and unit before and after a unit-set button, the
-announcement of Copy Results, the "Sweep" dialog's default button, its
-entries heard by name as Tab moves on and its notices told only while they
-hold, the plot's list, the help's list of the window menu's entries. Exits 77
-(skipped) when a package is missing.
+announcement of Copy Results, the "Sweep" dialog's focus as it opens and
+its default button, its entries heard by name as Tab moves on and its
+notices told only while they hold, the plot's list, the help's list of the
+window menu's entries. Exits 77 (skipped) when a package is missing.
 """
 import os
 import sys
@@ -188,6 +188,11 @@ def run_checks(r, failures):
     # The altitude unit is now the aviation set's, which the sweep entries are in.
     r.press(r.find(win, "push button", "Sweep"))
     sweep = r.wait_window("Sweep")
+    # Opened, the focus is on the chosen entry's button, so that Return
+    # presses "Start" (a focused "Cancel" would take Return for itself).
+    check("the Sweep dialog opens on the chosen entry's button",
+          r.wait_focused(r.find(sweep, "radio button", "Altitude")), True)
+    check("the Sweep dialog's default button, opened", r.default_buttons(sweep), ["Start"])
     check("the Sweep dialog's entries with their units",
           [(e.name, r.description_of(e)) for e in r.find_all(sweep, "text")],
           [("Start", "Feet"), ("Stop", "Feet"), ("Step size", "Feet")])
