@@ -234,7 +234,7 @@ void VennicDlg::RunSweep()
         sweepRecord.SetFixedEntry(fixedRow.kindText, fixedRow.entry, fixedRow.unitText);
         dialog->Announce(SweepFinishedText(count));
         dialog->EnableMenuEntry(IDM_PLOTSWEEP, true);
-        if (plotView) plotView->Redraw();
+        if (plotView) plotView->Refresh();
     }
 
     // A cancelled sweep leaves the last table and its "Save To File" as they were.

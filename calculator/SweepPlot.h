@@ -3,7 +3,8 @@
 // and the units the rows were computed in (kept with the sweep, since the
 // unit lists may change afterwards), and one output's series against the
 // swept entry with its axis titles. The plot window itself is Qt view code
-// (SweepPlotView.h) behind the Qt-free SweepPlotView interface.
+// (SweepPlotView.h) behind the Qt-free ModelessWindow interface
+// (ModelessWindow.h).
 
 #include <string>
 #include <utility>
@@ -112,17 +113,5 @@ std::string PlotDescription(const SweepRecord& sweep, const StoredValues& table,
 // ends. -1 when there is no point.
 enum class CursorMove { Previous, Next, TenthBack, TenthOn, First, Last };
 int MovedCursor(int current, int count, CursorMove move);
-
-// The interface of the plot window the main dialog drives.
-class SweepPlotView {
-public:
-    virtual ~SweepPlotView() = default;
-    // Opens the window on the last sweep (or brings it to the front).
-    virtual void Show() = 0;
-    // The sweep has changed: an open window draws it anew.
-    virtual void Redraw() = 0;
-    virtual void Close() = 0;
-    virtual bool IsShown() const = 0;
-};
 
 }  // namespace vennic

@@ -174,7 +174,7 @@ public:
 
     // --- the sweep plot and the copied results (PlotAndCopy) -----------------------
     // The window that plots the sweep; the view code gives it. It closes with the dialog.
-    void SetPlotView(std::unique_ptr<SweepPlotView> view);
+    void SetPlotView(std::unique_ptr<ModelessWindow> view);
     void OpenPlot();
     // The thirteen outputs as text on the clipboard.
     void CopyResults();
@@ -279,7 +279,7 @@ private:
     bool fileOpen = false;     // the last save wrote its file completely
     std::function<void(int)> sweepPause;
     SweepRecord sweepRecord;                    // the swept values and the units of the last sweep
-    std::unique_ptr<SweepPlotView> plotView;    // given by the view code; closed when the modal run ends
+    std::unique_ptr<ModelessWindow> plotView;   // given by the view code; closed when the modal run ends
     std::unique_ptr<ModelessWindow> dayWindow;  // given by the view code; closed when the modal run ends
 };
 
