@@ -3,6 +3,8 @@
 // three kinds of line of the saved file built from it (titles, units, a row).
 // Every field of a line is followed by a tab; the caller adds the line feed.
 
+#include "calculator/ResultTable.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -17,13 +19,18 @@ inline constexpr int kSweepColumns = 13;
 // Rows the table holds from the start; a longer sweep makes it grow.
 inline constexpr int kSweepRowsAtStart = 1000;
 
-// One column of the table and of the file: its 14-character title and the
-// output value field whose text (and unit) it holds.
+// One column of the table and of the file: its 14-character title, the
+// output value field whose text (and unit) it holds and the result that
+// field shows.
 struct SweepColumn {
     const char* title;
     int valueId;
-    bool hasUnit;  // false for the Mach number, whose unit cell is three blanks
+    const ResultInfo* result;
 };
+
+// Whether the column's result is shown in a unit; the Mach number's is not,
+// and its unit cell is three blanks.
+bool HasUnit(const SweepColumn& column);
 
 // The columns in file order.
 extern const std::array<SweepColumn, kSweepColumns> kSweepColumnTable;

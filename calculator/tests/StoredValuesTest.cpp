@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculator/DialogTemplates.h"
 #include "calculator/StoredValues.h"
 #include "calculator/tests/FakeOutputs.h"
 
@@ -71,6 +72,19 @@ TEST(StoredValues, UnitsLineAfterASweepBeganNamesTheSweepsUnits)
     EXPECT_EQ(Units(table), "si\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
     table.KeepSweepUnits();  // the next sweep
     EXPECT_EQ(Units(table), "Feet\tmBAR\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
+}
+
+// Each column holds the field of its result: in the main dialog's template the
+// column's value field follows the label of the column's result.
+TEST(StoredValues, EachColumnHoldsTheFieldThatShowsItsResult)
+{
+    const auto& controls = MainDialogTemplate().controls;
+    for (const SweepColumn& column : kSweepColumnTable) {
+        std::string label;
+        for (std::size_t i = 1; i < controls.size(); ++i)
+            if (controls[i].id == column.valueId) label = controls[i - 1].text;
+        EXPECT_EQ(label, column.result->name) << column.title;
+    }
 }
 
 TEST(StoredValues, RowsKeepTheTextsOfTheirStep)
