@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "calculator/SweepOutputs.h"
+#include "calculator/SweepPlot.h"
 #include "calculator/Vennic_Defines.h"
 #include "units/UnitTable.h"
 
@@ -35,18 +36,6 @@ bool HasUnit(const SweepColumn& column) { return !unit::IsPureNumber(column.resu
 // them, so the calculator's start doesn't build 13000 empty texts.
 StoredValues::StoredValues(const SweepOutputs& outputs) : outputs(outputs) {}
 
-SweepRow StoredValues::CurrentUnits() const
-{
-    SweepRow units;
-    for (std::size_t column = 0; column < kSweepColumnTable.size(); ++column) {
-        const SweepColumn& kind = kSweepColumnTable[column];
-        units[column] = HasUnit(kind) ? outputs.OutputUnitName(kind.valueId) : std::string("   ");
-    }
-    return units;
-}
-
-void StoredValues::KeepSweepUnits() { sweepUnits = CurrentUnits(); }
-
 void StoredValues::StoreRow(int row)
 {
     if (row < 0) {
@@ -71,11 +60,15 @@ const char* StoredValues::HeaderLine(int& length)
     return Finish(length);
 }
 
-const char* StoredValues::UnitsLine(int& length)
+const char* StoredValues::UnitsLine(const SweepRecord& sweep, int& length)
 {
     lineBuffer.clear();
-    for (const std::string& unit : sweepUnits ? *sweepUnits : CurrentUnits()) {
-        lineBuffer += unit;
+    for (const SweepColumn& column : kSweepColumnTable) {
+        if (!HasUnit(column)) {
+            lineBuffer += "   ";  // the Mach number's
+        } else {
+            lineBuffer += sweep.HasRun() ? sweep.UnitOf(column.valueId) : outputs.OutputUnitName(column.valueId);
+        }
         lineBuffer += '\t';
     }
     return Finish(length);

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace vennic {
 
 class SweepOutputs;
+class SweepRecord;
 
 inline constexpr int kSweepColumns = 13;
 // Rows the table holds from the start; a longer sweep makes it grow.
@@ -42,20 +42,17 @@ public:
     // outputs must outlive the table.
     explicit StoredValues(const SweepOutputs& outputs);
 
-    // A sweep begins: the outputs' current units are the ones its rows are
-    // computed in, and the unit line names them from now on, even after a unit
-    // list changes (the cells keep the values as they were shown).
-    void KeepSweepUnits();
-
     // Row row's cells = the outputs' current texts, in column order. A row
     // beyond the end makes the table grow to hold it; a negative row is ignored.
     void StoreRow(int row);
 
     // Each returns the line built into the line buffer, valid until the next
     // call, and its number of characters in length. The unit line names the
-    // units kept by the last KeepSweepUnits, or the current ones before any.
+    // units the rows of sweep were computed in (even after a unit list
+    // changed: the cells keep the values as they were shown), or the outputs'
+    // current ones when sweep has not run.
     const char* HeaderLine(int& length);
-    const char* UnitsLine(int& length);
+    const char* UnitsLine(const SweepRecord& sweep, int& length);
     // A row never stored (or outside the table) has empty cells.
     const char* RowLine(int row, int& length);
 
@@ -67,12 +64,8 @@ public:
 
 private:
     const char* Finish(int& length) const;
-    // The outputs' current unit names in column order (three blanks for the Mach number).
-    SweepRow CurrentUnits() const;
-
     const SweepOutputs& outputs;
-    std::vector<SweepRow> rows;          // up to the last row stored; the rest of the capacity is empty
-    std::optional<SweepRow> sweepUnits;  // a unit name per column, once a sweep has begun
+    std::vector<SweepRow> rows;  // up to the last row stored; the rest of the capacity is empty
     std::string lineBuffer;
 };
 

@@ -32,6 +32,8 @@ bool ReadCell(const std::string& cell, double& value)
     return error == std::errc() && ptr == end && std::isfinite(value);
 }
 
+std::size_t ResultIndex(const SweepColumn& column) { return static_cast<std::size_t>(column.result - kResults); }
+
 std::string WithUnit(const std::string& value, const std::string& unit)
 {
     return unit.empty() ? value : value + " " + unit;
@@ -47,17 +49,16 @@ void SweepRecord::Begin(const std::string& name, const std::string& unit, const 
     values.clear();
     computedEntries.clear();
     results.clear();
-    resultUnits.clear();
-    outputUnits.clear();
-    for (const ShownOutput& output : ShownOutputs())
-        outputUnits.emplace_back(output.valueId, output.hasUnit ? outputs.OutputUnitName(output.valueId) : "");
+    resultUnits.assign(std::size(kResults), std::string());
+    for (const SweepColumn& column : kSweepColumnTable)
+        if (HasUnit(column)) resultUnits[ResultIndex(column)] = outputs.OutputUnitName(column.valueId);
 }
 
 std::string SweepRecord::UnitOf(int valueId) const
 {
-    for (const auto& [id, unit] : outputUnits)
-        if (id == valueId) return unit;
-    return {};
+    const int column = StoredValues::ColumnOf(valueId);
+    if (column < 0 || resultUnits.empty()) return {};
+    return resultUnits[ResultIndex(kSweepColumnTable[static_cast<std::size_t>(column)])];
 }
 
 std::string SweepRecord::FixedEntryText() const

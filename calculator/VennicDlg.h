@@ -163,10 +163,8 @@ public:
     std::string OutputText(int valueId) const override;
     std::string OutputUnitName(int valueId) const override;
     // The results of the last evaluation at full precision, in the order of
-    // kResults, each in the current unit of its output, and those units'
-    // names ("" for the Mach number).
+    // kResults, each in the current unit of its output.
     std::vector<double> ResultValues() const;
-    std::vector<std::string> ResultUnitNames() const;
     // The one-second pause at the start of a sweep goes through this function
     // (milliseconds); tests replace it. The default is the toolkit's pause.
     void SetSweepPause(std::function<void(int)> pause) { sweepPause = std::move(pause); }

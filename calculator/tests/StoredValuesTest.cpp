@@ -5,6 +5,7 @@
 
 #include "calculator/DialogTemplates.h"
 #include "calculator/StoredValues.h"
+#include "calculator/SweepPlot.h"
 #include "calculator/tests/FakeOutputs.h"
 
 namespace {
@@ -19,10 +20,11 @@ std::string Header(StoredValues& table)
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-std::string Units(StoredValues& table)
+// The unit line of a table with no sweep run, or of sweep's rows.
+std::string Units(StoredValues& table, const SweepRecord& sweep = SweepRecord())
 {
     int length = -1;
-    const char* text = table.UnitsLine(length);
+    const char* text = table.UnitsLine(sweep, length);
     return std::string(text, static_cast<std::size_t>(length));
 }
 
@@ -66,12 +68,13 @@ TEST(StoredValues, UnitsLineAfterASweepBeganNamesTheSweepsUnits)
     FakeOutputs outputs;
     for (const SweepColumn& column : kSweepColumnTable) outputs.units[column.valueId] = "si";
     StoredValues table(outputs);
-    table.KeepSweepUnits();
+    SweepRecord sweep;
+    sweep.Begin("Altitude", "Meters", outputs);
     outputs.units[1028] = "Feet";  // a unit list changed after the sweep
     outputs.units[1018] = "mBAR";
-    EXPECT_EQ(Units(table), "si\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
-    table.KeepSweepUnits();  // the next sweep
-    EXPECT_EQ(Units(table), "Feet\tmBAR\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
+    EXPECT_EQ(Units(table, sweep), "si\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
+    sweep.Begin("Altitude", "Meters", outputs);  // the next sweep
+    EXPECT_EQ(Units(table, sweep), "Feet\tmBAR\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
 }
 
 // Each column holds the field of its result: in the main dialog's template the
