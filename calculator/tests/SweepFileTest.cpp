@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -281,26 +282,38 @@ TEST_F(SweepFile, ChainOfSymbolicLinksIsFollowedAsFarAsTheKernelFollowsOne)
     }
 }
 
-TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas)
+// Runs save in a child under a file size limit of 4096 bytes, which makes
+// writes fail for every user, the superuser too: the limit stays in the child,
+// with the limit's signal at its default (left so, it would end the child
+// instead of failing the save). The child's wait status: exit code 0 when the
+// save failed with "File too large".
+int StatusOfSaveUnderSizeLimit(const std::function<bool(std::string& why)>& save)
 {
-    // A file size limit makes writes fail for every user, the superuser too.
-    // The save runs in a child so the limit stays there, with the limit's signal
-    // at its default: left so, it would end the child instead of failing the save.
-    StoreThousandRows();
-    const fs::path path = folder / "old.txt";
-    WriteAll(path, "the user's old table\n");
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) {
+        ADD_FAILURE() << "no child to save in";
+        return -1;
+    }
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::string why;
-        const bool saved = WriteSweepFile(table, noSweep, 1000, path, why);
+        const bool saved = save(why);
         ::_exit(!saved && why == "File too large" ? 0 : 1);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (::waitpid(child, &status, 0) != child) ADD_FAILURE() << "the child could not be waited for";
+    return status;
+}
+
+TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas)
+{
+    StoreThousandRows();
+    const fs::path path = folder / "old.txt";
+    WriteAll(path, "the user's old table\n");
+    const int status = StatusOfSaveUnderSizeLimit(
+        [&](std::string& why) { return WriteSweepFile(table, noSweep, 1000, path, why); });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with \"File too large\"";
     EXPECT_EQ(ReadFile(path), "the user's old table\n");
@@ -346,18 +359,7 @@ TEST_F(SweepFile, FailedCsvWriteLeavesTheOldFileAsItWas)
     const SweepRecord sweep = MachSweep(outputs, 1000);
     const fs::path path = folder / "old.csv";
     WriteAll(path, "the user's old table\n");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::string why;
-        const bool saved = WriteSweepCsv(sweep, path, why);
-        ::_exit(!saved && why == "File too large" ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = StatusOfSaveUnderSizeLimit([&](std::string& why) { return WriteSweepCsv(sweep, path, why); });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with \"File too large\"";
     EXPECT_EQ(ReadFile(path), "the user's old table\n");
