@@ -105,6 +105,19 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
         return WantedHeaders(
             specs.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)));
     };
+    // A column read only together with another: the reading with its setting,
+    // the indicated temperature with its probe's recovery factor.
+    const auto pairedWith = [&](int reading, int needed) {
+        if (given(reading) && !given(needed)) {
+            error = "missing column: " + wanted(needed) + " for " + headerOf(reading);
+            return false;
+        }
+        if (!given(reading) && given(needed)) {
+            error = "column " + headerOf(needed) + ": read only with " + wanted(reading);
+            return false;
+        }
+        return true;
+    };
 
     if (!given(kPressureAltitudeSpec) && !given(kAltimeterReadingSpec)) {
         error = "missing column: " + oneOf(kPressureAltitudeSpec, kAltimeterReadingSpec);
@@ -112,14 +125,7 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
     }
     altitudeGiven_ = given(kAltimeterReadingSpec) ? day::AltitudeGiven::AltimeterReading
                                                   : day::AltitudeGiven::PressureAltitude;
-    if (given(kAltimeterReadingSpec) && !given(kAltimeterSettingSpec)) {
-        error = "missing column: " + wanted(kAltimeterSettingSpec) + " for " + headerOf(kAltimeterReadingSpec);
-        return false;
-    }
-    if (!given(kAltimeterReadingSpec) && given(kAltimeterSettingSpec)) {
-        error = "column " + headerOf(kAltimeterSettingSpec) + ": read only with " + wanted(kAltimeterReadingSpec);
-        return false;
-    }
+    if (!pairedWith(kAltimeterReadingSpec, kAltimeterSettingSpec)) return false;
 
     if (given(kOatSpec)) {
         temperatureGiven_ = day::TemperatureGiven::OutsideAir;
@@ -131,14 +137,7 @@ bool DayCommand::Bind(std::span<const std::string> header, std::string& error)
         error = "missing column: " + oneOf(kOatSpec, kIndicatedSpec);
         return false;
     }
-    if (given(kIndicatedSpec) && !given(kRecoverySpec)) {
-        error = "missing column: " + wanted(kRecoverySpec) + " for " + headerOf(kIndicatedSpec);
-        return false;
-    }
-    if (!given(kIndicatedSpec) && given(kRecoverySpec)) {
-        error = "column " + headerOf(kRecoverySpec) + ": read only with " + wanted(kIndicatedSpec);
-        return false;
-    }
+    if (!pairedWith(kIndicatedSpec, kRecoverySpec)) return false;
 
     humidityGiven_ = given(kDewPointSpec)           ? day::HumidityGiven::DewPoint
                      : given(kRelativeHumiditySpec) ? day::HumidityGiven::RelativeHumidity

@@ -6,7 +6,7 @@
 
 namespace vennic {
 
-void VennicDlg::SetPlotView(std::unique_ptr<SweepPlotView> view)
+void VennicDlg::SetPlotView(std::unique_ptr<ModelessWindow> view)
 {
     if (plotView) plotView->Close();
     plotView = std::move(view);

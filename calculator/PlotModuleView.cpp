@@ -19,7 +19,7 @@ namespace {
 // Stands in for the plot window until the module is loaded; the module is
 // loaded at the first opening and stays loaded for the rest of the run (its
 // code may still be needed by Qt's objects while the program ends).
-class ModuleSweepPlot final : public SweepPlotView {
+class ModuleSweepPlot final : public ModelessWindow {
 public:
     ModuleSweepPlot(VennicDlg& calculator, std::vector<std::string> modulePaths)
         : calculator(calculator), modulePaths(std::move(modulePaths))
@@ -30,9 +30,9 @@ public:
         if (!plot) plot = Load();
         if (plot) plot->Show();
     }
-    void Redraw() override
+    void Refresh() override
     {
-        if (plot) plot->Redraw();
+        if (plot) plot->Refresh();
     }
     void Close() override
     {
@@ -42,15 +42,15 @@ public:
 
 private:
     // The module's plot window, or nothing (after saying why) when it can't be loaded.
-    std::unique_ptr<SweepPlotView> Load();
-    std::unique_ptr<SweepPlotView> Fail(const std::string& reason);
+    std::unique_ptr<ModelessWindow> Load();
+    std::unique_ptr<ModelessWindow> Fail(const std::string& reason);
 
     VennicDlg& calculator;
     std::vector<std::string> modulePaths;
-    std::unique_ptr<SweepPlotView> plot;
+    std::unique_ptr<ModelessWindow> plot;
 };
 
-std::unique_ptr<SweepPlotView> ModuleSweepPlot::Load()
+std::unique_ptr<ModelessWindow> ModuleSweepPlot::Load()
 {
     std::error_code error;
     const auto found = std::find_if(modulePaths.begin(), modulePaths.end(),
@@ -71,10 +71,10 @@ std::unique_ptr<SweepPlotView> ModuleSweepPlot::Load()
     if (module == nullptr) return Fail(dlerror());
     auto entry = reinterpret_cast<PlotModuleEntry>(dlsym(module, kPlotModuleEntry));
     if (entry == nullptr) return Fail(dlerror());
-    return std::unique_ptr<SweepPlotView>(entry(calculator));
+    return std::unique_ptr<ModelessWindow>(entry(calculator));
 }
 
-std::unique_ptr<SweepPlotView> ModuleSweepPlot::Fail(const std::string& reason)
+std::unique_ptr<ModelessWindow> ModuleSweepPlot::Fail(const std::string& reason)
 {
     calculator.Window().MessageBox("The sweep plot could not be opened: " + reason + ".");
     return nullptr;
@@ -89,7 +89,7 @@ std::vector<std::string> PlotModulePaths()
             (folder / VENNIC_PLOT_MODULE_INSTALLED_FOLDER / VENNIC_PLOT_MODULE_FILE).lexically_normal().string()};
 }
 
-std::unique_ptr<SweepPlotView> MakeModuleSweepPlotView(VennicDlg& calculator, std::vector<std::string> modulePaths)
+std::unique_ptr<ModelessWindow> MakeModuleSweepPlotView(VennicDlg& calculator, std::vector<std::string> modulePaths)
 {
     return std::make_unique<ModuleSweepPlot>(calculator, std::move(modulePaths));
 }

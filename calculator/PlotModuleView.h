@@ -3,6 +3,7 @@
 // on to the window the module builds. No Qt in this header.
 #pragma once
 
+#include "calculator/ModelessWindow.h"
 #include "calculator/SweepPlot.h"
 
 #include <memory>
@@ -22,6 +23,6 @@ std::vector<std::string> PlotModulePaths();
 // The plot window of calculator's sweeps, from the first of modulePaths that
 // exists. When no module can be loaded, opening the plot says so in a message
 // box, naming the file and the reason, and the calculator goes on without it.
-std::unique_ptr<SweepPlotView> MakeModuleSweepPlotView(VennicDlg& calculator, std::vector<std::string> modulePaths);
+std::unique_ptr<ModelessWindow> MakeModuleSweepPlotView(VennicDlg& calculator, std::vector<std::string> modulePaths);
 
 }  // namespace vennic

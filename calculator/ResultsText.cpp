@@ -26,7 +26,7 @@ std::vector<ShownOutput> FindShownOutputs()
     for (std::size_t i = 1; i < controls.size(); ++i) {
         if (controls[i].kind != toolkit::ControlKind::Label) continue;
         if (const SweepColumn* column = ColumnOf(controls[i].id))
-            shown.push_back({controls[i - 1].text, column->valueId, column->hasUnit});
+            shown.push_back({controls[i - 1].text, column->valueId, HasUnit(*column)});
     }
     return shown;
 }

@@ -4,42 +4,37 @@
 #include <cstddef>
 
 #include "calculator/SweepOutputs.h"
+#include "calculator/SweepPlot.h"
+#include "calculator/Vennic_Defines.h"
+#include "units/UnitTable.h"
 
 namespace vennic {
 
+using R = AtmosphereData;
+
 const std::array<SweepColumn, kSweepColumns> kSweepColumnTable = {{
     // clang-format off
-    {"     Alt      ", 1028, true},   // altitude
-    {"      Ps      ", 1018, true},   // static pressure
-    {"   Density    ", 1030, true},
-    {"   Sonic Spd  ", 1032, true},
-    {"     OAT      ", 1024, true},   // static temperature
-    {"    Vtas      ", 1040, true},
-    {"     Pt       ", 1019, true},   // total pressure
-    {"     Qc       ", 1022, true},   // impact pressure
-    {"     q        ", 1035, true},   // dynamic pressure
-    {"    Vcas      ", 1042, true},
-    {"   Veqv       ", 1044, true},
-    {"   Mach       ", 1034, false},
-    {"    TAT       ", 1026, true},   // total temperature
+    {"     Alt      ", IDC_ALTITUDE, &ResultOf(&R::altitude)},
+    {"      Ps      ", IDC_STATIC_PRESSURE, &ResultOf(&R::ps)},
+    {"   Density    ", IDC_DENSITY, &ResultOf(&R::rho)},
+    {"   Sonic Spd  ", IDC_SONIC_SPEED, &ResultOf(&R::sonicSpeed)},
+    {"     OAT      ", IDC_STATIC_TEMP, &ResultOf(&R::oat)},
+    {"    Vtas      ", IDC_VTAS, &ResultOf(&R::vtas)},
+    {"     Pt       ", IDC_TOTAL_PRESSURE, &ResultOf(&R::pt)},
+    {"     Qc       ", IDC_IMPACT_PRESSURE, &ResultOf(&R::qc)},
+    {"     q        ", IDC_DYNAMIC_PRESSURE, &ResultOf(&R::q)},
+    {"    Vcas      ", IDC_VCAS, &ResultOf(&R::vcas)},
+    {"   Veqv       ", IDC_VEQV, &ResultOf(&R::veqv)},
+    {"   Mach       ", IDC_MACH, &ResultOf(&R::mach)},
+    {"    TAT       ", IDC_TOTAL_TEMP, &ResultOf(&R::tat)},
     // clang-format on
 }};
+
+bool HasUnit(const SweepColumn& column) { return !unit::IsPureNumber(column.result->baseUnitId); }
 
 // The rows at start are empty: they take memory only once a sweep stores
 // them, so the calculator's start doesn't build 13000 empty texts.
 StoredValues::StoredValues(const SweepOutputs& outputs) : outputs(outputs) {}
-
-SweepRow StoredValues::CurrentUnits() const
-{
-    SweepRow units;
-    for (std::size_t column = 0; column < kSweepColumnTable.size(); ++column) {
-        const SweepColumn& kind = kSweepColumnTable[column];
-        units[column] = kind.hasUnit ? outputs.OutputUnitName(kind.valueId) : std::string("   ");
-    }
-    return units;
-}
-
-void StoredValues::KeepSweepUnits() { sweepUnits = CurrentUnits(); }
 
 void StoredValues::StoreRow(int row)
 {
@@ -65,11 +60,15 @@ const char* StoredValues::HeaderLine(int& length)
     return Finish(length);
 }
 
-const char* StoredValues::UnitsLine(int& length)
+const char* StoredValues::UnitsLine(const SweepRecord& sweep, int& length)
 {
     lineBuffer.clear();
-    for (const std::string& unit : sweepUnits ? *sweepUnits : CurrentUnits()) {
-        lineBuffer += unit;
+    for (const SweepColumn& column : kSweepColumnTable) {
+        if (!HasUnit(column)) {
+            lineBuffer += "   ";  // the Mach number's
+        } else {
+            lineBuffer += sweep.HasRun() ? sweep.UnitOf(column.valueId) : outputs.OutputUnitName(column.valueId);
+        }
         lineBuffer += '\t';
     }
     return Finish(length);

@@ -3,27 +3,34 @@
 // three kinds of line of the saved file built from it (titles, units, a row).
 // Every field of a line is followed by a tab; the caller adds the line feed.
 
+#include "calculator/ResultTable.h"
+
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace vennic {
 
 class SweepOutputs;
+class SweepRecord;
 
 inline constexpr int kSweepColumns = 13;
 // Rows the table holds from the start; a longer sweep makes it grow.
 inline constexpr int kSweepRowsAtStart = 1000;
 
-// One column of the table and of the file: its 14-character title and the
-// output value field whose text (and unit) it holds.
+// One column of the table and of the file: its 14-character title, the
+// output value field whose text (and unit) it holds and the result that
+// field shows.
 struct SweepColumn {
     const char* title;
     int valueId;
-    bool hasUnit;  // false for the Mach number, whose unit cell is three blanks
+    const ResultInfo* result;
 };
+
+// Whether the column's result is shown in a unit; the Mach number's is not,
+// and its unit cell is three blanks.
+bool HasUnit(const SweepColumn& column);
 
 // The columns in file order.
 extern const std::array<SweepColumn, kSweepColumns> kSweepColumnTable;
@@ -35,20 +42,17 @@ public:
     // outputs must outlive the table.
     explicit StoredValues(const SweepOutputs& outputs);
 
-    // A sweep begins: the outputs' current units are the ones its rows are
-    // computed in, and the unit line names them from now on, even after a unit
-    // list changes (the cells keep the values as they were shown).
-    void KeepSweepUnits();
-
     // Row row's cells = the outputs' current texts, in column order. A row
     // beyond the end makes the table grow to hold it; a negative row is ignored.
     void StoreRow(int row);
 
     // Each returns the line built into the line buffer, valid until the next
     // call, and its number of characters in length. The unit line names the
-    // units kept by the last KeepSweepUnits, or the current ones before any.
+    // units the rows of sweep were computed in (even after a unit list
+    // changed: the cells keep the values as they were shown), or the outputs'
+    // current ones when sweep has not run.
     const char* HeaderLine(int& length);
-    const char* UnitsLine(int& length);
+    const char* UnitsLine(const SweepRecord& sweep, int& length);
     // A row never stored (or outside the table) has empty cells.
     const char* RowLine(int row, int& length);
 
@@ -60,12 +64,8 @@ public:
 
 private:
     const char* Finish(int& length) const;
-    // The outputs' current unit names in column order (three blanks for the Mach number).
-    SweepRow CurrentUnits() const;
-
     const SweepOutputs& outputs;
-    std::vector<SweepRow> rows;          // up to the last row stored; the rest of the capacity is empty
-    std::optional<SweepRow> sweepUnits;  // a unit name per column, once a sweep has begun
+    std::vector<SweepRow> rows;  // up to the last row stored; the rest of the capacity is empty
     std::string lineBuffer;
 };
 

@@ -46,7 +46,8 @@ std::size_t ResultIndex(const Output& output) { return static_cast<std::size_t>(
 
 // --- the file ----------------------------------------------------------------------
 
-bool WriteSweepFile(StoredValues& table, int rowCount, const std::string& path, std::string& reason)
+bool WriteSweepFile(StoredValues& table, const SweepRecord& sweep, int rowCount, const std::string& path,
+                    std::string& reason)
 {
     SafeFileWriter file;
     bool ok = file.Open(path);
@@ -57,7 +58,7 @@ bool WriteSweepFile(StoredValues& table, int rowCount, const std::string& path, 
         ok = WriteLine(file, line, length);
     }
     if (ok) {
-        line = table.UnitsLine(length);
+        line = table.UnitsLine(sweep, length);
         ok = WriteLine(file, line, length);
     }
     for (int row = 0; ok && row < rowCount; ++row) {
@@ -166,13 +167,6 @@ std::vector<double> VennicDlg::ResultValues() const
     return values;
 }
 
-std::vector<std::string> VennicDlg::ResultUnitNames() const
-{
-    std::vector<std::string> names(std::size(kResults));
-    for (const Output& output : outputs) names[ResultIndex(output)] = output.slot.dimension->CurrentUnitName();
-    return names;
-}
-
 void VennicDlg::RunSweep()
 {
     sweepActive = true;
@@ -193,8 +187,6 @@ void VennicDlg::RunSweep()
         const EntryRow& sweptRow = sweep.SweepsAltitude() ? altitudeRow : speedRow;
         double& swept = sweep.SweepsAltitude() ? altitudeRow.entry : speedRow.entry;
         sweepRecord.Begin(sweptRow.kindText, sweptRow.unitText, *this);
-        sweepRecord.SetResultUnits(ResultUnitNames());
-        storedValues.KeepSweepUnits();
         const auto showEntries = [&] {
             altitudeRow.entryText = FormatNumber(altitudeRow.entry, 4);
             speedRow.entryText = FormatNumber(speedRow.entry, 4);
@@ -234,7 +226,7 @@ void VennicDlg::RunSweep()
         sweepRecord.SetFixedEntry(fixedRow.kindText, fixedRow.entry, fixedRow.unitText);
         dialog->Announce(SweepFinishedText(count));
         dialog->EnableMenuEntry(IDM_PLOTSWEEP, true);
-        if (plotView) plotView->Redraw();
+        if (plotView) plotView->Refresh();
     }
 
     // A cancelled sweep leaves the last table and its "Save To File" as they were.
@@ -271,7 +263,7 @@ void VennicDlg::SaveToFile()
 
     std::string reason;
     fileOpen = chosen->fileType == kCsvFileType ? WriteSweepCsv(sweepRecord, savePath, reason)
-                                                : WriteSweepFile(storedValues, rowCount, savePath, reason);
+                                                : WriteSweepFile(storedValues, sweepRecord, rowCount, savePath, reason);
     if (!fileOpen) {
         // The user must know, and can try another file: the button stays active.
         dialog->MessageBox(SaveFailureText(savePath, reason));

@@ -10,11 +10,13 @@ namespace vennic {
 class StoredValues;
 class SweepRecord;
 
-// Writes the title line, the unit line and rows 0 ... rowCount - 1 of table to
+// Writes the title line, the unit line (of sweep's units: StoredValues::UnitsLine)
+// and rows 0 ... rowCount - 1 of table to
 // path, each line ended by a line feed alone, through SafeFileWriter. False,
 // with the reason in reason, when any part of the save failed; the file that
 // was at path (if any) is then left as it was, unless it isn't a regular file.
-bool WriteSweepFile(StoredValues& table, int rowCount, const std::string& path, std::string& reason);
+bool WriteSweepFile(StoredValues& table, const SweepRecord& sweep, int rowCount, const std::string& path,
+                    std::string& reason);
 
 // Writes the sweep as CSV (RFC 4180, lines ended by a line feed) to path,
 // through SafeFileWriter: a header of "Name [Unit]" columns, the swept entry

@@ -11,10 +11,11 @@ class SweepOutputs {
 public:
     virtual ~SweepOutputs() = default;
 
-    // The text the output value field valueId (1018 ... 1044) shows now.
+    // The text the output value field valueId (IDC_STATIC_PRESSURE ... IDC_VEQV)
+    // shows now.
     virtual std::string OutputText(int valueId) const = 0;
     // The name of the current unit of the output shown in field valueId.
-    // Not asked for the Mach number (1034), which has no unit.
+    // Not asked for the Mach number (IDC_MACH), which has no unit.
     virtual std::string OutputUnitName(int valueId) const = 0;
 };
 

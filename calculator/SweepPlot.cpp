@@ -3,6 +3,7 @@
 #include "calculator/ResultsText.h"
 #include "calculator/StoredValues.h"
 #include "calculator/SweepOutputs.h"
+#include "toolkit/api/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,12 +32,7 @@ bool ReadCell(const std::string& cell, double& value)
     return error == std::errc() && ptr == end && std::isfinite(value);
 }
 
-std::string Shortest(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
-}
+std::size_t ResultIndex(const SweepColumn& column) { return static_cast<std::size_t>(column.result - kResults); }
 
 std::string WithUnit(const std::string& value, const std::string& unit)
 {
@@ -53,22 +49,21 @@ void SweepRecord::Begin(const std::string& name, const std::string& unit, const 
     values.clear();
     computedEntries.clear();
     results.clear();
-    resultUnits.clear();
-    outputUnits.clear();
-    for (const ShownOutput& output : ShownOutputs())
-        outputUnits.emplace_back(output.valueId, output.hasUnit ? outputs.OutputUnitName(output.valueId) : "");
+    resultUnits.assign(std::size(kResults), std::string());
+    for (const SweepColumn& column : kSweepColumnTable)
+        if (HasUnit(column)) resultUnits[ResultIndex(column)] = outputs.OutputUnitName(column.valueId);
 }
 
 std::string SweepRecord::UnitOf(int valueId) const
 {
-    for (const auto& [id, unit] : outputUnits)
-        if (id == valueId) return unit;
-    return {};
+    const int column = StoredValues::ColumnOf(valueId);
+    if (column < 0 || resultUnits.empty()) return {};
+    return resultUnits[ResultIndex(kSweepColumnTable[static_cast<std::size_t>(column)])];
 }
 
 std::string SweepRecord::FixedEntryText() const
 {
-    return fixedName.empty() ? std::string() : fixedName + " " + WithUnit(Shortest(fixedValue), fixedUnit);
+    return fixedName.empty() ? std::string() : fixedName + " " + WithUnit(toolkit::ShortestText(fixedValue), fixedUnit);
 }
 
 std::string AxisTitle(const std::string& quantity, const std::string& unit)
@@ -102,7 +97,8 @@ std::pair<std::string, std::string> PointCells(const SweepRecord& sweep, const S
     const std::vector<double>& swept = sweep.Values();
     if (output == nullptr || row < 0 || static_cast<std::size_t>(row) >= swept.size()) return {};
     const std::string value = TrimBlanks(table.Cell(row, table.ColumnOf(valueId)));
-    return {sweep.EntryName() + " " + WithUnit(Shortest(swept[static_cast<std::size_t>(row)]), sweep.EntryUnit()),
+    return {sweep.EntryName() + " " +
+                WithUnit(toolkit::ShortestText(swept[static_cast<std::size_t>(row)]), sweep.EntryUnit()),
             output->name + " " + WithUnit(value, sweep.UnitOf(valueId))};
 }
 
@@ -131,7 +127,8 @@ std::string PlotDescription(const SweepRecord& sweep, const StoredValues& table,
         const int row = series.rows[static_cast<std::size_t>(at - series.y.begin())];
         return TrimBlanks(table.Cell(row, table.ColumnOf(valueId)));
     };
-    text += ", " + sweep.EntryName() + " " + WithUnit(range(Shortest(*xLow), Shortest(*xHigh)), sweep.EntryUnit());
+    text += ", " + sweep.EntryName() + " " +
+            WithUnit(range(toolkit::ShortestText(*xLow), toolkit::ShortestText(*xHigh)), sweep.EntryUnit());
     text += ", " + output->name + " " + WithUnit(range(cell(yLow), cell(yHigh)), sweep.UnitOf(valueId));
     return text;
 }

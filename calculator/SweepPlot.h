@@ -3,7 +3,8 @@
 // and the units the rows were computed in (kept with the sweep, since the
 // unit lists may change afterwards), and one output's series against the
 // swept entry with its axis titles. The plot window itself is Qt view code
-// (SweepPlotView.h) behind the Qt-free SweepPlotView interface.
+// (SweepPlotView.h) behind the Qt-free ModelessWindow interface
+// (ModelessWindow.h).
 
 #include <string>
 #include <utility>
@@ -18,8 +19,9 @@ class SweepOutputs;
 class SweepRecord {
 public:
     // A new sweep of the entry entryName ("Altitude", "MACH", ...) in entryUnit
-    // ("Meters"; empty for a pure number); the units of the outputs are
-    // those of outputs now. Forgets the values of the last sweep.
+    // ("Meters"; empty for a pure number); its rows are computed in the
+    // outputs' units of now, which the sweep keeps even when a unit list
+    // changes afterwards. Forgets the values of the last sweep.
     void Begin(const std::string& entryName, const std::string& entryUnit, const SweepOutputs& outputs);
     // The entry's value of the next stored row, in entryUnit.
     void Add(double value) { values.push_back(value); }
@@ -41,9 +43,6 @@ public:
         fixedValue = value;
         fixedUnit = unit;
     }
-    // The unit names of the results, in the order of kResults ("" for the
-    // Mach number): the units the rows are computed in.
-    void SetResultUnits(std::vector<std::string> units) { resultUnits = std::move(units); }
 
     bool HasRun() const { return hasRun; }
     const std::string& EntryName() const { return entryName; }
@@ -52,6 +51,8 @@ public:
     // The entries and results of the rows added with them.
     const std::vector<double>& ComputedEntries() const { return computedEntries; }
     const std::vector<std::vector<double>>& Results() const { return results; }
+    // The unit names of the results, in the order of kResults ("" for the
+    // Mach number): the units the rows are computed in.
     const std::vector<std::string>& ResultUnits() const { return resultUnits; }
     // The unit output valueId was computed in ("" for the Mach number).
     std::string UnitOf(int valueId) const;
@@ -66,8 +67,7 @@ private:
     std::vector<double> values;
     std::vector<double> computedEntries;
     std::vector<std::vector<double>> results;
-    std::vector<std::string> resultUnits;
-    std::vector<std::pair<int, std::string>> outputUnits;  // value field id, unit name
+    std::vector<std::string> resultUnits;  // in the order of kResults
     std::string fixedName;
     double fixedValue = 0;
     std::string fixedUnit;
@@ -112,17 +112,5 @@ std::string PlotDescription(const SweepRecord& sweep, const StoredValues& table,
 // ends. -1 when there is no point.
 enum class CursorMove { Previous, Next, TenthBack, TenthOn, First, Last };
 int MovedCursor(int current, int count, CursorMove move);
-
-// The interface of the plot window the main dialog drives.
-class SweepPlotView {
-public:
-    virtual ~SweepPlotView() = default;
-    // Opens the window on the last sweep (or brings it to the front).
-    virtual void Show() = 0;
-    // The sweep has changed: an open window draws it anew.
-    virtual void Redraw() = 0;
-    virtual void Close() = 0;
-    virtual bool IsShown() const = 0;
-};
 
 }  // namespace vennic

@@ -7,14 +7,14 @@
 
 namespace vennic {
 
-class SweepPlotView;
+class ModelessWindow;
 class VennicDlg;
 
 // The name of the entry point, and what it is: a new plot window of
 // calculator's sweeps, owned by the caller.
 inline constexpr char kPlotModuleEntry[] = "vennic_make_sweep_plot_view";
-using PlotModuleEntry = SweepPlotView* (*)(VennicDlg& calculator);
+using PlotModuleEntry = ModelessWindow* (*)(VennicDlg& calculator);
 
 }  // namespace vennic
 
-extern "C" vennic::SweepPlotView* vennic_make_sweep_plot_view(vennic::VennicDlg& calculator);
+extern "C" vennic::ModelessWindow* vennic_make_sweep_plot_view(vennic::VennicDlg& calculator);

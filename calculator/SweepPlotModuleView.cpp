@@ -7,7 +7,7 @@
 
 static_assert(std::is_same_v<vennic::PlotModuleEntry, decltype(&vennic_make_sweep_plot_view)>);
 
-extern "C" __attribute__((visibility("default"))) vennic::SweepPlotView*
+extern "C" __attribute__((visibility("default"))) vennic::ModelessWindow*
 vennic_make_sweep_plot_view(vennic::VennicDlg& calculator)
 {
     return vennic::MakeSweepPlotView(calculator).release();

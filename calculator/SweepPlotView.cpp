@@ -222,7 +222,7 @@ void DrawSeries(const ChartParts& parts, const PlotSeries& series, const std::st
     parts.chart->setTitle(ToQt(caption));
 }
 
-class QtSweepPlot final : public SweepPlotView {
+class QtSweepPlot final : public ModelessWindow {
 public:
     explicit QtSweepPlot(VennicDlg& calculator) : calculator(calculator) {}
 
@@ -239,7 +239,7 @@ public:
         window->activateWindow();
         SayLater(description);
     }
-    void Redraw() override
+    void Refresh() override
     {
         if (IsShown()) Draw();
     }
@@ -500,7 +500,7 @@ const toolkit::DialogTemplate& SweepPlotTemplate()
     return t;
 }
 
-std::unique_ptr<SweepPlotView> MakeSweepPlotView(VennicDlg& calculator)
+std::unique_ptr<ModelessWindow> MakeSweepPlotView(VennicDlg& calculator)
 {
     return std::make_unique<QtSweepPlot>(calculator);
 }

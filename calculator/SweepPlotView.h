@@ -5,6 +5,7 @@
 // size in the window or a chosen one). No Qt in this header.
 #pragma once
 
+#include "calculator/ModelessWindow.h"
 #include "calculator/SweepPlot.h"
 #include "toolkit/api/DialogTemplate.h"
 
@@ -29,7 +30,7 @@ const toolkit::DialogTemplate& SweepPlotTemplate();
 // The plot window of calculator's sweeps. It belongs to the main dialog's
 // window, so that window's modal run doesn't block it; it is built the first
 // time it is shown.
-std::unique_ptr<SweepPlotView> MakeSweepPlotView(VennicDlg& calculator);
+std::unique_ptr<ModelessWindow> MakeSweepPlotView(VennicDlg& calculator);
 
 // The image format "Save Image..." writes to path, by its extension (letter
 // case ignored): ".png" or ".svg"; None for any other name.

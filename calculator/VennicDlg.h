@@ -164,10 +164,8 @@ public:
     std::string OutputText(int valueId) const override;
     std::string OutputUnitName(int valueId) const override;
     // The results of the last evaluation at full precision, in the order of
-    // kResults, each in the current unit of its output, and those units'
-    // names ("" for the Mach number).
+    // kResults, each in the current unit of its output.
     std::vector<double> ResultValues() const;
-    std::vector<std::string> ResultUnitNames() const;
     // The one-second pause at the start of a sweep goes through this function
     // (milliseconds); tests replace it. The default is the toolkit's pause.
     void SetSweepPause(std::function<void(int)> pause) { sweepPause = std::move(pause); }
@@ -175,7 +173,7 @@ public:
 
     // --- the sweep plot and the copied results (PlotAndCopy) -----------------------
     // The window that plots the sweep; the view code gives it. It closes with the dialog.
-    void SetPlotView(std::unique_ptr<SweepPlotView> view);
+    void SetPlotView(std::unique_ptr<ModelessWindow> view);
     void OpenPlot();
     // The thirteen outputs as text on the clipboard.
     void CopyResults();
@@ -286,7 +284,7 @@ private:
     bool fileOpen = false;     // the last save wrote its file completely
     std::function<void(int)> sweepPause;
     SweepRecord sweepRecord;                    // the swept values and the units of the last sweep
-    std::unique_ptr<SweepPlotView> plotView;    // given by the view code; closed when the modal run ends
+    std::unique_ptr<ModelessWindow> plotView;   // given by the view code; closed when the modal run ends
     std::unique_ptr<ModelessWindow> dayWindow;  // given by the view code; closed when the modal run ends
 };
 

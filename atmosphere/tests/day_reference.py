@@ -111,15 +111,13 @@ def density_altitude(rho):
     return bisect(lambda h: rho_std(h) - rho, H11, mpf(60000))
 
 
-def day(h, dev, kind, speed):
-    ts = t_std(h)
-    t = ts + dev
-    p = p_std(h)
-    rho = p / (R * t)
-    a = sqrt(GAMMA * R * t)
+def airspeeds(kind, speed, p, dry, rho, a):
+    """TAS, Mach number, impact pressure and CAS of an airspeed of kind at
+    pressure p, speed of sound a: the pitot relations take the dry air's
+    density dry, an equivalent airspeed the day's density rho."""
     if kind == "Cas":
         qc = qc_of_cas(speed)
-        tas = speed_of_qc(qc, p, rho, a)
+        tas = speed_of_qc(qc, p, dry, a)
     elif kind == "Eas":
         tas = speed / sqrt(rho / RHO0)
     elif kind == "Mach":
@@ -128,8 +126,18 @@ def day(h, dev, kind, speed):
         tas = speed
     m = tas / a
     if kind != "Cas":
-        qc = qc_rayleigh(m, p) if m > 1 else qc_subsonic(tas, p, rho)
+        qc = qc_rayleigh(m, p) if m > 1 else qc_subsonic(tas, p, dry)
     cas = speed if kind == "Cas" else cas_of_qc(qc)
+    return tas, m, qc, cas
+
+
+def day(h, dev, kind, speed):
+    ts = t_std(h)
+    t = ts + dev
+    p = p_std(h)
+    rho = p / (R * t)
+    a = sqrt(GAMMA * R * t)
+    tas, m, qc, cas = airspeeds(kind, speed, p, rho, rho, a)
     eas = tas * sqrt(rho / RHO0)
     return [ts, t, p, rho, density_altitude(rho), a, tas, cas, eas, m, qc, rho * tas * tas / 2,
             t * (1 + (GAMMA - 1) / 2 * m * m)]
@@ -218,19 +226,7 @@ def pilot_day(alt_given, alt, qnh, t_given, temp, k, humidity, value, kind, spee
     rho = (p - (1 - EPS) * e) / (R * t)
     dry = p / (R * t)
     a = sqrt(GAMMA * R * t)
-    if kind == "Cas":
-        qc = qc_of_cas(speed)
-        tas = speed_of_qc(qc, p, dry, a)
-    elif kind == "Eas":
-        tas = speed / sqrt(rho / RHO0)
-    elif kind == "Mach":
-        tas = speed * a
-    else:
-        tas = speed
-    m = tas / a
-    if kind != "Cas":
-        qc = qc_rayleigh(m, p) if m > 1 else qc_subsonic(tas, p, dry)
-    cas = speed if kind == "Cas" else cas_of_qc(qc)
+    tas, m, qc, cas = airspeeds(kind, speed, p, dry, rho, a)
     eas = speed if kind == "Eas" else tas * sqrt(rho / RHO0)
     ti = temp if t_given == "Indicated" else t * (1 + k * (GAMMA - 1) / 2 * m * m)
     return [h, t, ti, p, e, dew, rh, rho, density_altitude(rho), tas, cas, eas, speed if kind == "Mach" else m,

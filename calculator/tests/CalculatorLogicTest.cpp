@@ -664,11 +664,11 @@ TEST_F(CalculatorTest, ExactlyMachOneAtTheLowestAltitudeGivesTheSubsonicCalibrat
 }
 
 // A plot window that counts how often the dialog shows it.
-class CountingPlotView : public SweepPlotView {
+class CountingPlotView : public ModelessWindow {
 public:
     explicit CountingPlotView(int& shown) : shown(shown) {}
     void Show() override { ++shown; }
-    void Redraw() override {}
+    void Refresh() override {}
     void Close() override {}
     bool IsShown() const override { return false; }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calculator/DialogTemplates.h"
 #include "calculator/StoredValues.h"
+#include "calculator/SweepPlot.h"
 #include "calculator/tests/FakeOutputs.h"
 
 namespace {
@@ -18,10 +20,11 @@ std::string Header(StoredValues& table)
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-std::string Units(StoredValues& table)
+// The unit line of a table with no sweep run, or of sweep's rows.
+std::string Units(StoredValues& table, const SweepRecord& sweep = SweepRecord())
 {
     int length = -1;
-    const char* text = table.UnitsLine(length);
+    const char* text = table.UnitsLine(sweep, length);
     return std::string(text, static_cast<std::size_t>(length));
 }
 
@@ -65,12 +68,26 @@ TEST(StoredValues, UnitsLineAfterASweepBeganNamesTheSweepsUnits)
     FakeOutputs outputs;
     for (const SweepColumn& column : kSweepColumnTable) outputs.units[column.valueId] = "si";
     StoredValues table(outputs);
-    table.KeepSweepUnits();
+    SweepRecord sweep;
+    sweep.Begin("Altitude", "Meters", outputs);
     outputs.units[1028] = "Feet";  // a unit list changed after the sweep
     outputs.units[1018] = "mBAR";
-    EXPECT_EQ(Units(table), "si\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
-    table.KeepSweepUnits();  // the next sweep
-    EXPECT_EQ(Units(table), "Feet\tmBAR\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
+    EXPECT_EQ(Units(table, sweep), "si\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
+    sweep.Begin("Altitude", "Meters", outputs);  // the next sweep
+    EXPECT_EQ(Units(table, sweep), "Feet\tmBAR\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\tsi\t   \tsi\t");
+}
+
+// Each column holds the field of its result: in the main dialog's template the
+// column's value field follows the label of the column's result.
+TEST(StoredValues, EachColumnHoldsTheFieldThatShowsItsResult)
+{
+    const auto& controls = MainDialogTemplate().controls;
+    for (const SweepColumn& column : kSweepColumnTable) {
+        std::string label;
+        for (std::size_t i = 1; i < controls.size(); ++i)
+            if (controls[i].id == column.valueId) label = controls[i - 1].text;
+        EXPECT_EQ(label, column.result->name) << column.title;
+    }
 }
 
 TEST(StoredValues, RowsKeepTheTextsOfTheirStep)

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -17,7 +18,9 @@
 #include "calculator/StoredValues.h"
 #include "calculator/SweepFileSave.h"
 #include "calculator/SweepPlot.h"
+#include "calculator/Vennic_Defines.h"
 #include "calculator/tests/FakeOutputs.h"
+#include "utilities/testing/ChildProcess.h"
 #include "utilities/testing/FreshFolder.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +83,7 @@ protected:
     fs::path pipe;
     FakeOutputs outputs;
     StoredValues table{outputs};
+    SweepRecord noSweep;  // the file of a table before any sweep names the current units
     std::string reason;
 };
 
@@ -95,7 +99,7 @@ TEST_F(SweepFile, NewFileHoldsTitlesUnitsAndRowsWithLineFeedsAlone)
 {
     StoreTwoRows();
     const fs::path path = folder / "sweep.txt";
-    ASSERT_TRUE(WriteSweepFile(table, 2, path, reason)) << reason;
+    ASSERT_TRUE(WriteSweepFile(table, noSweep, 2, path, reason)) << reason;
     EXPECT_EQ(ReadFile(path), kTwoRowFile);
     EXPECT_EQ(FilesInFolder(), 1u);
 }
@@ -104,7 +108,7 @@ TEST_F(SweepFile, NoRowsGivesTwoLines)
 {
     StoreTwoRows();
     const fs::path path = folder / "empty.txt";
-    ASSERT_TRUE(WriteSweepFile(table, 0, path, reason)) << reason;
+    ASSERT_TRUE(WriteSweepFile(table, noSweep, 0, path, reason)) << reason;
     const std::string text = ReadFile(path);
     EXPECT_EQ(text, std::string(kTwoRowFile).substr(0, text.size()));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
@@ -116,7 +120,7 @@ TEST_F(SweepFile, ReplacedFileKeepsItsPermissions)
     const fs::path path = folder / "old.txt";
     WriteAll(path, "old content that is longer than nothing\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(WriteSweepFile(table, 2, path, reason)) << reason;
+    ASSERT_TRUE(WriteSweepFile(table, noSweep, 2, path, reason)) << reason;
     EXPECT_EQ(ReadFile(path), kTwoRowFile);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -132,7 +136,7 @@ TEST_F(SweepFile, SymbolicLinkKeepsPointingAtTheReplacedFile)
     WriteAll(real, "old\n");
     const fs::path link = folder / "link.txt";
     fs::create_symlink("data/real.txt", link);  // relative, as links often are
-    ASSERT_TRUE(WriteSweepFile(table, 2, link, reason)) << reason;
+    ASSERT_TRUE(WriteSweepFile(table, noSweep, 2, link, reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), "data/real.txt");
     EXPECT_EQ(ReadFile(real), kTwoRowFile);
@@ -143,7 +147,7 @@ TEST_F(SweepFile, DanglingSymbolicLinkCreatesTheFileItNames)
     StoreTwoRows();
     const fs::path link = folder / "link.txt";
     fs::create_symlink(folder / "new.txt", link);
-    ASSERT_TRUE(WriteSweepFile(table, 2, link, reason)) << reason;
+    ASSERT_TRUE(WriteSweepFile(table, noSweep, 2, link, reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFile(folder / "new.txt"), kTwoRowFile);
 }
@@ -152,9 +156,9 @@ TEST_F(SweepFile, FolderThatCantHoldFilesFailsWithItsReason)
 {
     // A regular file in place of the folder: refused even to the superuser.
     WriteAll(folder / "plain", "x");
-    EXPECT_FALSE(WriteSweepFile(table, 0, folder / "plain" / "sweep.txt", reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 0, folder / "plain" / "sweep.txt", reason));
     EXPECT_EQ(reason, "Not a directory");
-    EXPECT_FALSE(WriteSweepFile(table, 0, folder / "missing" / "sweep.txt", reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 0, folder / "missing" / "sweep.txt", reason));
     EXPECT_EQ(reason, "No such file or directory");
 }
 
@@ -164,7 +168,7 @@ TEST_F(SweepFile, FullDeviceIsWrittenInPlaceAndFails)
         GTEST_SKIP() << "/dev/full is missing on this machine";
     }
     StoreTwoRows();
-    EXPECT_FALSE(WriteSweepFile(table, 2, "/dev/full", reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 2, "/dev/full", reason));
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
@@ -176,7 +180,7 @@ TEST_F(SweepFile, PipeIsWrittenInPlace)
     ASSERT_GE(readEnd, 0);
     // Two rows fit in the pipe's buffer, so the reading end, open all along,
     // takes them once the save has closed its end.
-    EXPECT_TRUE(WriteSweepFile(table, 2, pipe, reason)) << reason;
+    EXPECT_TRUE(WriteSweepFile(table, noSweep, 2, pipe, reason)) << reason;
     ::fcntl(readEnd, F_SETFL, 0);
     std::string text;
     char chunk[4096];
@@ -191,7 +195,7 @@ TEST_F(SweepFile, PipeThatNoProgramReadsFailsAtOnce)
     StoreTwoRows();
     pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_FALSE(WriteSweepFile(table, 2, pipe, reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 2, pipe, reason));
     EXPECT_EQ(reason, "No program is reading from the pipe");
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(FilesInFolder(), 1u);
@@ -204,7 +208,7 @@ TEST_F(SweepFile, PipeWhoseReaderStopsReadingFails)
     StoreThousandRows();
     const int readEnd = OpenPipeReader();
     ASSERT_GE(readEnd, 0);
-    EXPECT_FALSE(WriteSweepFile(table, 1000, pipe, reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 1000, pipe, reason));
     EXPECT_EQ(reason, "The pipe or device does not take the data");
     ::close(readEnd);
     EXPECT_EQ(FilesInFolder(), 1u);
@@ -228,7 +232,7 @@ TEST_F(SweepFile, PipeWhoseReaderLeavesFailsWithoutEndingTheProgram)
         ::_exit(0);
     }
     ::close(readEnd);
-    EXPECT_FALSE(WriteSweepFile(table, 1000, pipe, reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 1000, pipe, reason));
     EXPECT_EQ(reason, "Broken pipe");
     int status = 0;
     ::waitpid(reader, &status, 0);
@@ -241,7 +245,7 @@ TEST_F(SweepFile, ReadOnlyFileIsNotReplaced)
     const fs::path path = folder / "kept.txt";
     WriteAll(path, "the user's protected table\n");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_FALSE(WriteSweepFile(table, 2, path, reason));
+    EXPECT_FALSE(WriteSweepFile(table, noSweep, 2, path, reason));
     EXPECT_EQ(SaveFailureText(path, reason),
               "The sweep table could not be saved to \"" + path.string() + "\": The file is read-only.");
     EXPECT_EQ(ReadFile(path), "the user's protected table\n");
@@ -267,7 +271,7 @@ TEST_F(SweepFile, ChainOfSymbolicLinksIsFollowedAsFarAsTheKernelFollowsOne)
         }
         const fs::path end = chain / ("link" + std::to_string(c.links));
         WriteAll(end, "old\n");
-        EXPECT_EQ(WriteSweepFile(table, 2, chain / "link0", reason), c.saved) << c.links << ": " << reason;
+        EXPECT_EQ(WriteSweepFile(table, noSweep, 2, chain / "link0", reason), c.saved) << c.links << ": " << reason;
         EXPECT_EQ(ReadFile(end), c.saved ? std::string(kTwoRowFile) : "old\n") << c.links;
         if (!c.saved) {
             EXPECT_EQ(reason, "Too many levels of symbolic links");
@@ -278,26 +282,38 @@ TEST_F(SweepFile, ChainOfSymbolicLinksIsFollowedAsFarAsTheKernelFollowsOne)
     }
 }
 
-TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas)
+// Runs save in a child under a file size limit of 4096 bytes, which makes
+// writes fail for every user, the superuser too: the limit stays in the child,
+// with the limit's signal at its default (left so, it would end the child
+// instead of failing the save). The child's wait status: exit code 0 when the
+// save failed with "File too large".
+int StatusOfSaveUnderSizeLimit(const std::function<bool(std::string& why)>& save)
 {
-    // A file size limit makes writes fail for every user, the superuser too.
-    // The save runs in a child so the limit stays there, with the limit's signal
-    // at its default: left so, it would end the child instead of failing the save.
-    StoreThousandRows();
-    const fs::path path = folder / "old.txt";
-    WriteAll(path, "the user's old table\n");
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) {
+        ADD_FAILURE() << "no child to save in";
+        return -1;
+    }
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::string why;
-        const bool saved = WriteSweepFile(table, 1000, path, why);
+        const bool saved = save(why);
         ::_exit(!saved && why == "File too large" ? 0 : 1);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (::waitpid(child, &status, 0) != child) ADD_FAILURE() << "the child could not be waited for";
+    return status;
+}
+
+TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas)
+{
+    StoreThousandRows();
+    const fs::path path = folder / "old.txt";
+    WriteAll(path, "the user's old table\n");
+    const int status = StatusOfSaveUnderSizeLimit(
+        [&](std::string& why) { return WriteSweepFile(table, noSweep, 1000, path, why); });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with \"File too large\"";
     EXPECT_EQ(ReadFile(path), "the user's old table\n");
@@ -308,10 +324,15 @@ TEST_F(SweepFile, FailedWriteLeavesTheOldFileAsItWas)
 // each row numbered 0.5, 1.5, ... so that every cell tells its place.
 SweepRecord MachSweep(const FakeOutputs& outputs, int rows)
 {
+    FakeOutputs units = outputs;
+    // clang-format off
+    units.units = {{IDC_STATIC_PRESSURE, "mBAR"}, {IDC_TOTAL_PRESSURE, "In Hg"}, {IDC_IMPACT_PRESSURE, "Pa"},
+                   {IDC_DYNAMIC_PRESSURE, "Pa"}, {IDC_ALTITUDE, "Feet"}, {IDC_DENSITY, "Slug/ft3"},
+                   {IDC_VTAS, "Knots"}, {IDC_VCAS, "Knots"}, {IDC_VEQV, "Knots"}, {IDC_SONIC_SPEED, "M/s"},
+                   {IDC_STATIC_TEMP, "F"}, {IDC_TOTAL_TEMP, "K"}};
+    // clang-format on
     SweepRecord sweep;
-    sweep.Begin("MACH", "", outputs);
-    sweep.SetResultUnits(
-        {"mBAR", "In Hg", "Pa", "Pa", "Feet", "Slug/ft3", "Knots", "Knots", "Knots", "", "M/s", "F", "K"});
+    sweep.Begin("MACH", "", units);
     for (int row = 0; row < rows; ++row) {
         std::vector<double> results;
         for (int i = 0; i < 13; ++i) results.push_back(row * 100 + i + 0.5);
@@ -338,18 +359,7 @@ TEST_F(SweepFile, FailedCsvWriteLeavesTheOldFileAsItWas)
     const SweepRecord sweep = MachSweep(outputs, 1000);
     const fs::path path = folder / "old.csv";
     WriteAll(path, "the user's old table\n");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::string why;
-        const bool saved = WriteSweepCsv(sweep, path, why);
-        ::_exit(!saved && why == "File too large" ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = StatusOfSaveUnderSizeLimit([&](std::string& why) { return WriteSweepCsv(sweep, path, why); });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with \"File too large\"";
     EXPECT_EQ(ReadFile(path), "the user's old table\n");
@@ -359,14 +369,9 @@ TEST_F(SweepFile, FailedCsvWriteLeavesTheOldFileAsItWas)
 // Waits for child to end, at most five seconds (then it is killed); its status.
 int EndOf(pid_t child)
 {
-    int status = 0;
-    for (int tick = 0; tick < 500; ++tick) {
-        if (::waitpid(child, &status, WNOHANG) == child) return status;
-        ::usleep(10000);
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    ADD_FAILURE() << "the child did not end";
+    bool killed = false;
+    const int status = WaitOrKill(child, 5000, &killed);
+    if (killed) ADD_FAILURE() << "the child did not end";
     return status;
 }
 
@@ -396,7 +401,7 @@ TEST_F(SweepFile, WritableFileInAFolderThatCantBeWrittenIsRefusedNamingTheFolder
         ::close(answer[0]);
         if (superuser && (::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)) ::_exit(1);
         std::string why;
-        const std::string text = WriteSweepFile(table, 2, path, why) ? "saved" : SaveFailureText(path, why);
+        const std::string text = WriteSweepFile(table, noSweep, 2, path, why) ? "saved" : SaveFailureText(path, why);
         const bool sent = ::write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
         ::_exit(sent ? 0 : 1);
     }

@@ -134,7 +134,7 @@ protected:
 
     // The plot window Run gives the calculator instead of the program's own
     // (which loads the plot's module at its first opening); none: the program's.
-    std::function<std::unique_ptr<SweepPlotView>(VennicDlg&)> plotView;
+    std::function<std::unique_ptr<ModelessWindow>(VennicDlg&)> plotView;
     std::unique_ptr<VennicDlg> calculator;
     QWidget* window = nullptr;
     bool expectingModal = false;

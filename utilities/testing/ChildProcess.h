@@ -10,15 +10,20 @@
 
 #include <cerrno>
 
-// Waits for pid to end; after limitMs (milliseconds) it is killed. Returns
-// its wait status (a killed program's says so: WIFEXITED is false).
-inline int WaitOrKill(pid_t pid, int limitMs = 30000)
+// Waits for pid to end; after limitMs (milliseconds) it is killed, and
+// *killed (when given) says so. Returns its wait status (a killed program's
+// says so: WIFEXITED is false).
+inline int WaitOrKill(pid_t pid, int limitMs = 30000, bool* killed = nullptr)
 {
     int status = 0;
+    if (killed) *killed = false;
     for (int waited = 0;; waited += 10) {
         const pid_t ended = ::waitpid(pid, &status, WNOHANG);
         if (ended == pid || (ended < 0 && errno != EINTR)) break;
-        if (waited == limitMs) ::kill(pid, SIGKILL);
+        if (waited == limitMs) {
+            ::kill(pid, SIGKILL);
+            if (killed) *killed = true;
+        }
         ::usleep(10000);
     }
     return status;

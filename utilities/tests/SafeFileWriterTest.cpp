@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "utilities/SafeFile/SafeFileWriter.h"
+#include "utilities/testing/ChildProcess.h"
 #include "utilities/testing/FreshFolder.h"
 
 namespace fs = std::filesystem;
@@ -71,14 +72,9 @@ bool HoldsUnnamedFiles(const fs::path& folder)
 // Waits for child to end, at most five seconds (then it is killed); its status.
 int EndOf(pid_t child)
 {
-    int status = 0;
-    for (int tick = 0; tick < 500; ++tick) {
-        if (::waitpid(child, &status, WNOHANG) == child) return status;
-        ::usleep(10000);
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    ADD_FAILURE() << "the child did not end";
+    bool killed = false;
+    const int status = WaitOrKill(child, 5000, &killed);
+    if (killed) ADD_FAILURE() << "the child did not end";
     return status;
 }
 
