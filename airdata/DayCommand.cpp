@@ -1,5 +1,6 @@
 #include "airdata/DayCommand.h"
 
+#include "calculator/DayQuantities.h"
 #include "atmosphere/Day/TypedDay.h"
 #include "calculator/EntryKinds.h"
 #include "delimited/CommandLine.h"
@@ -36,25 +37,19 @@ std::vector<const vennic::EntryKind*> DayAirspeedKinds()
     return kinds;
 }
 
+// The scale of a day result's column, from what its quantity is.
 Scale ScaleOf(day::DayQuantity quantity)
 {
-    using day::DayQuantity;
-    switch (quantity) {
-    case DayQuantity::Altitude: return Scale::Length;
-    case DayQuantity::Temperature:
-    case DayQuantity::TotalTemperature: return Scale::Temperature;
-    case DayQuantity::TemperatureDifference: return Scale::TemperatureDifference;
-    case DayQuantity::StaticPressure:
-    case DayQuantity::ImpactPressure:
-    case DayQuantity::DynamicPressure: return Scale::Pressure;
-    case DayQuantity::Density: return Scale::Density;
-    case DayQuantity::SonicSpeed:
-    case DayQuantity::TrueAirspeed:
-    case DayQuantity::CalibratedAirspeed:
-    case DayQuantity::EquivalentAirspeed: return Scale::Speed;
-    case DayQuantity::Percent: return Scale::Percent;
-    case DayQuantity::Ratio:
-    case DayQuantity::Mach: break;
+    const day::DayQuantityInfo& info = day::InfoOf(quantity);
+    if (info.figure == day::Figure::Difference) return Scale::TemperatureDifference;
+    if (info.figure == day::Figure::Percent) return Scale::Percent;
+    switch (info.physical) {
+    case unit::Quantity::Length: return Scale::Length;
+    case unit::Quantity::Speed: return Scale::Speed;
+    case unit::Quantity::Temperature: return Scale::Temperature;
+    case unit::Quantity::Density: return Scale::Density;
+    case unit::Quantity::Pressure: return Scale::Pressure;
+    case unit::Quantity::PureNumber: break;
     }
     return Scale::PureNumber;
 }

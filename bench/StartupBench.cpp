@@ -46,6 +46,7 @@ struct Run {
     double ms = -1;       // negative when the probe failed
     double toPassMs = 0;  // from the start to the frame's pass
     first_frame::Frame frame;
+    std::string failure;  // what a failed probe wrote, e.g. the controls that never painted
 };
 
 Run TimeRun(const char* program)
@@ -74,7 +75,10 @@ Run TimeRun(const char* program)
     close(out[0]);
     int status = 0;
     if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !first_frame::ParseFrameLine(text, run.frame)) return run;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !first_frame::ParseFrameLine(text, run.frame)) {
+        run.failure = text.substr(0, text.find('\n'));
+        return run;
+    }
     // The probe's clock is the same monotonic clock: the figure ends with the
     // frame, not with the process's tear-down after it.
     run.ms = ToMs(run.frame.passEndNs - start);
@@ -143,7 +147,9 @@ void BM_StartToFirstFrame(benchmark::State& state)
         for (Program& program : programs) {
             const Run run = TimeRun(program.path);
             if (run.ms < 0) {
-                state.SkipWithError((std::string(program.name) + " did not reach its first frame").c_str());
+                state.SkipWithError((std::string(program.name) + " did not reach its first frame" +
+                                     (run.failure.empty() ? "" : ": " + run.failure))
+                                        .c_str());
                 return;
             }
             program.runs.push_back(run);

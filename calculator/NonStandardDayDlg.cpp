@@ -1,5 +1,6 @@
 #include "calculator/NonStandardDayDlg.h"
 
+#include "calculator/DayQuantities.h"
 #include "calculator/EntryKinds.h"
 #include "calculator/EntryRounding.h"
 #include "calculator/ResultsText.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -73,43 +75,45 @@ constexpr const char* kNoDewPoint = "none";  // the value text of dry air's dew 
 constexpr const char* kStartingSetting = "1013.25";
 constexpr int kStartingSettingUnit = unit::kMillibars;
 
-// How the window shows each quantity of the day's results: in the unit of a
-// main-dialog output (the degree size of its unit for a difference), in a
-// unit of its own, or as a pure number. One row per quantity, in the order
-// of DayQuantity.
+// The main-dialog output whose unit the window shows each quantity of the
+// day's results in (the degree size of its unit for a difference); a pure
+// number or a percentage follows none. One row per quantity, in the order of
+// DayQuantity; what each quantity is: day::kDayQuantities.
 constexpr int kNoOutput = -1;
 constexpr int Of(OutputName name) { return static_cast<int>(name); }
 struct QuantityShown {
     DayQuantity quantity;
-    int output;        // an OutputName, or kNoOutput
-    bool difference;   // a temperature difference
-    const char* unit;  // with kNoOutput: the unit's text, empty for a pure number
+    int output;  // an OutputName, or kNoOutput
 };
 constexpr QuantityShown kQuantitiesShown[] = {
     // clang-format off
-    {DayQuantity::Altitude, Of(OutputName::Altitude), false, ""},
-    {DayQuantity::Temperature, Of(OutputName::StaticTemperature), false, ""},
-    {DayQuantity::TemperatureDifference, Of(OutputName::StaticTemperature), true, ""},
-    {DayQuantity::TotalTemperature, Of(OutputName::TotalTemperature), false, ""},
-    {DayQuantity::StaticPressure, Of(OutputName::StaticPressure), false, ""},
-    {DayQuantity::ImpactPressure, Of(OutputName::ImpactPressure), false, ""},
-    {DayQuantity::DynamicPressure, Of(OutputName::DynamicPressure), false, ""},
-    {DayQuantity::Density, Of(OutputName::Density), false, ""},
-    {DayQuantity::SonicSpeed, Of(OutputName::SonicSpeed), false, ""},
-    {DayQuantity::TrueAirspeed, Of(OutputName::Vtas), false, ""},
-    {DayQuantity::CalibratedAirspeed, Of(OutputName::Vcas), false, ""},
-    {DayQuantity::EquivalentAirspeed, Of(OutputName::Veqv), false, ""},
-    {DayQuantity::Ratio, kNoOutput, false, ""},
-    {DayQuantity::Mach, kNoOutput, false, ""},
-    {DayQuantity::Percent, kNoOutput, false, kPercentUnit},
+    {DayQuantity::Altitude, Of(OutputName::Altitude)},
+    {DayQuantity::Temperature, Of(OutputName::StaticTemperature)},
+    {DayQuantity::TemperatureDifference, Of(OutputName::StaticTemperature)},
+    {DayQuantity::TotalTemperature, Of(OutputName::TotalTemperature)},
+    {DayQuantity::StaticPressure, Of(OutputName::StaticPressure)},
+    {DayQuantity::ImpactPressure, Of(OutputName::ImpactPressure)},
+    {DayQuantity::DynamicPressure, Of(OutputName::DynamicPressure)},
+    {DayQuantity::Density, Of(OutputName::Density)},
+    {DayQuantity::SonicSpeed, Of(OutputName::SonicSpeed)},
+    {DayQuantity::TrueAirspeed, Of(OutputName::Vtas)},
+    {DayQuantity::CalibratedAirspeed, Of(OutputName::Vcas)},
+    {DayQuantity::EquivalentAirspeed, Of(OutputName::Veqv)},
+    {DayQuantity::Ratio, kNoOutput},
+    {DayQuantity::Mach, kNoOutput},
+    {DayQuantity::Percent, kNoOutput},
     // clang-format on
 };
+// In its place, and following an output exactly when it has a unit.
 constexpr bool EveryQuantityInItsPlace()
 {
     int i = 0;
-    for (const QuantityShown& q : kQuantitiesShown)
+    for (const QuantityShown& q : kQuantitiesShown) {
         if (static_cast<int>(q.quantity) != i++) return false;
-    return true;
+        const bool hasUnit = day::InfoOf(q.quantity).physical != unit::Quantity::PureNumber;
+        if (hasUnit != (q.output != kNoOutput)) return false;
+    }
+    return i == static_cast<int>(std::size(day::kDayQuantities));
 }
 static_assert(EveryQuantityInItsPlace(), "kQuantitiesShown: one row per DayQuantity, in its order");
 
@@ -619,14 +623,15 @@ double NonStandardDayDlg::ShownValue(const day::DayResultInfo& result) const
     if (as.output == kNoOutput) return value;
     const Output& output = calculator.OutputOf(static_cast<OutputName>(as.output));
     Dimension& units = *output.slot.dimension;
-    return as.difference ? ConvertDifference(units, output.slot.currentUnitId, value, output.slot.baseUnitId)
-                         : units.Convert(output.slot.currentUnitId, value, output.slot.baseUnitId);
+    return day::InfoOf(result.quantity).figure == day::Figure::Difference
+               ? ConvertDifference(units, output.slot.currentUnitId, value, output.slot.baseUnitId)
+               : units.Convert(output.slot.currentUnitId, value, output.slot.baseUnitId);
 }
 
 std::string NonStandardDayDlg::ShownUnit(const day::DayResultInfo& result) const
 {
     const QuantityShown& as = ShownAs(result.quantity);
-    if (as.output == kNoOutput) return as.unit;
+    if (as.output == kNoOutput) return day::InfoOf(result.quantity).figure == day::Figure::Percent ? kPercentUnit : "";
     return calculator.OutputOf(static_cast<OutputName>(as.output)).slot.dimension->CurrentUnitName();
 }
 

@@ -152,14 +152,20 @@ long PeakResidentKb()
 }
 
 // Child: reports the time since the parent's clock reading and the peak
-// memory at the end of the first complete frame, then ends at once.
+// memory at the end of the first complete frame, then ends at once; a frame
+// that never completes ends it with status 1 and the reason on the error.
 void ReportFirstFrame(long long startNs)
 {
-    first_frame::Watch([startNs](const first_frame::Frame& frame) {
-        std::printf("%lld %ld\n", frame.passEndNs - startNs, PeakResidentKb());
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
+    first_frame::Watch(
+        [startNs](const first_frame::Frame& frame) {
+            std::printf("%lld %ld\n", frame.passEndNs - startNs, PeakResidentKb());
+            std::fflush(stdout);
+            std::_Exit(0);
+        },
+        [](const first_frame::Unfinished& unfinished) {
+            std::fputs(first_frame::UnfinishedLine(unfinished).c_str(), stderr);
+            std::_Exit(1);
+        });
 }
 
 int RunChild(const std::string& which, long long startNs, int argc, char** argv)

@@ -2,6 +2,9 @@
 // complete frame (its first dialog painted with all its controls, see
 // toolkit/testing/FirstFrame.h) the process writes the frame's line and ends at once,
 // so that its run time is the time from start to the first complete frame.
+// A frame that does not complete within first_frame::kLimitMs (a control
+// that never paints) ends the process with status 1 and a line naming the
+// controls that never painted.
 // The line goes to the descriptor that FIRST_FRAME_FD names, else to the
 // standard error (a program may take its standard output for a window).
 
@@ -16,16 +19,22 @@
 
 namespace {
 
-void EndAtFirstFrame(const first_frame::Frame& frame)
+void WriteAndEnd(const std::string& line, int status)
 {
     const char* fd = std::getenv("FIRST_FRAME_FD");
-    const std::string line = first_frame::FrameLine(frame);
     [[maybe_unused]] const ssize_t written = write(fd != nullptr ? std::atoi(fd) : STDERR_FILENO, line.data(),
                                                    line.size());
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
-void InstallProbe() { first_frame::Watch(EndAtFirstFrame); }
+void EndAtFirstFrame(const first_frame::Frame& frame) { WriteAndEnd(first_frame::FrameLine(frame), 0); }
+
+void EndUnfinished(const first_frame::Unfinished& unfinished)
+{
+    WriteAndEnd(first_frame::UnfinishedLine(unfinished), 1);
+}
+
+void InstallProbe() { first_frame::Watch(EndAtFirstFrame, EndUnfinished); }
 
 }  // namespace
 

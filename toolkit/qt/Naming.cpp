@@ -54,116 +54,151 @@ bool SameRow(const ControlTemplate& a, const ControlTemplate& b)
     return a.y < b.y + RowHeight(b) && b.y < a.y + RowHeight(a);
 }
 
+// The control on c's row, other than c, that ends left of it (within one
+// dialog unit) and that accept takes: the one whose key is largest, the first
+// of equals. The key is the left or the right edge, in dialog units.
+template <class Accept>
+const Control* LeftOnRow(const std::vector<Control>& controls, const Control& c, int (*key)(const ControlTemplate&),
+                         Accept accept)
+{
+    const Control* found = nullptr;
+    for (const Control& o : controls) {
+        if (&o == &c || o.t.x + o.t.w > c.t.x + 1 || !SameRow(o.t, c.t) || !accept(o)) continue;
+        if (!found || key(o.t) > key(found->t)) found = &o;
+    }
+    return found;
+}
+
+// The control on c's row, other than c, that starts right of it (within one
+// dialog unit) and that accept takes: the nearest, the first of equals.
+template <class Accept>
+Control* RightOnRow(std::vector<Control>& controls, const Control& c, Accept accept)
+{
+    Control* found = nullptr;
+    for (Control& o : controls) {
+        if (&o == &c || o.t.x < c.t.x + c.t.w - 1 || !SameRow(o.t, c.t) || !accept(o)) continue;
+        if (!found || o.t.x < found->t.x) found = &o;
+    }
+    return found;
+}
+
+int LeftEdge(const ControlTemplate& t) { return t.x; }
+int RightEdge(const ControlTemplate& t) { return t.x + t.w; }
+
+// The dialog's controls and, for each, the naming label nearest left of it on
+// its row (null where there is none). A label's buddy is the control a screen
+// reader reports it names (Qt's labelled-by relation) and, for a label with
+// an "&" letter, where that letter moves the focus.
+struct Neighbours {
+    std::vector<Control>& controls;
+    std::vector<const Control*> label;
+};
+
+bool HasShortcut(const ControlTemplate& t) { return t.text.find('&') != std::string::npos; }
+
+// A name given in the template is the control's name.
+void NameAsGiven(Neighbours& n, std::size_t i)
+{
+    Control& c = n.controls[i];
+    if (!c.t.accessibleName.empty()) c.widget->setAccessibleName(ToQt(c.t.accessibleName));
+}
+
+// Entries, lists, sliders and the like take the name of their label. A
+// control whose text is what it says, and a value text, are called by what
+// they show at the moment: Qt reads a widget's own text when it has no fixed
+// name, and tells assistive technology when it changes.
+void NameByLabel(Neighbours& n, std::size_t i)
+{
+    Control& c = n.controls[i];
+    if (!c.t.accessibleName.empty() || ShowsWhatItIs(c.t) || IsValueText(c.t) || !n.label[i]) return;
+    c.widget->setAccessibleName(WithoutMnemonic(ToQt(n.label[i]->t.text)));
+}
+
+// A label's "&" letter moves the focus to the control it names: the one
+// right of it on its row, else the next one that takes the focus.
+void BuddyOfShortcut(Neighbours& n, std::size_t i)
+{
+    Control& c = n.controls[i];
+    if (c.t.kind != ControlKind::Label || !HasShortcut(c.t)) return;
+    const auto takesFocus = [](const Control& o) { return o.widget->focusPolicy() != Qt::NoFocus; };
+    const Control* right = RightOnRow(n.controls, c, takesFocus);
+    QWidget* buddy = right ? right->widget : nullptr;
+    for (std::size_t j = i + 1; !buddy && j < n.controls.size(); ++j)
+        if (takesFocus(n.controls[j])) buddy = n.controls[j].widget;
+    if (buddy) static_cast<QLabel*>(c.widget)->setBuddy(buddy);
+}
+
+// Any other naming label is tied to what it names (a buddy of a label with an
+// "&" letter is its shortcut's): values first ...
+void TieLabel(Neighbours& n, std::size_t i, bool values)
+{
+    const Control& c = n.controls[i];
+    const Control* label = n.label[i];
+    if (!label || IsValueText(c.t) != values || ShowsWhatItIs(c.t) || HasShortcut(label->t)) return;
+    auto* shown = static_cast<QLabel*>(label->widget);
+    if (!shown->buddy()) shown->setBuddy(c.widget);
+}
+
+// ... read as its value beside the label,
+void TieLabelToValue(Neighbours& n, std::size_t i) { TieLabel(n, i, true); }
+
+// ... else the entry, list or slider that took its name.
+void TieLabelToNamed(Neighbours& n, std::size_t i) { TieLabel(n, i, false); }
+
+bool IsEntry(const ControlTemplate& t) { return t.kind == ControlKind::Edit && !(t.style & Style::ReadOnly); }
+
+// A value text right of an entry on its row (the unit beside a value to
+// type) describes it, so the entry is heard with it. Else a value right
+// beside another value on its row (a result's unit beside its figure)
+// describes that one, so the figure is heard with its unit; a naming label
+// between them ends the row's pair.
+void DescribeByValueText(Neighbours& n, std::size_t i)
+{
+    Control& v = n.controls[i];
+    if (!IsValueText(v.t) || v.t.kind != ControlKind::Label) return;
+    const Control* entry = LeftOnRow(n.controls, v, LeftEdge, [](const Control& e) { return IsEntry(e.t); });
+    if (!entry) {
+        const Control* beside = LeftOnRow(n.controls, v, LeftEdge, [](const Control&) { return true; });
+        if (beside && beside->t.kind == ControlKind::Label && IsValueText(beside->t)) entry = beside;
+    }
+    if (!entry) return;
+    v.describes = entry->widget;
+    entry->widget->setAccessibleDescription(static_cast<QLabel*>(v.widget)->text());
+}
+
+// Else the drop-down list right of an entry on its row (its unit list, a
+// spin button between them aside) describes it by the entry it shows, so
+// Where Am I in the entry tells its unit.
+void DescribeByUnitList(Neighbours& n, std::size_t i)
+{
+    Control& e = n.controls[i];
+    if (!IsEntry(e.t)) return;
+    const auto describesIt = [&](const Control& o) { return o.describes == e.widget; };
+    if (std::any_of(n.controls.begin(), n.controls.end(), describesIt)) return;
+    Control* next = RightOnRow(n.controls, e, [](const Control& o) { return o.t.kind != ControlKind::SpinButton; });
+    if (!next || !next->list || (next->t.style & Style::Editable)) return;
+    next->describes = e.widget;
+    DescribeByList(*next->list->Widget(), *e.widget);
+}
+
+// The rules, each applied to every control in turn, in this order: a rule
+// sees what the rules above it have set (a buddy, a description). A new way
+// of naming or describing a control is one more function and one more row.
+using Rule = void (*)(Neighbours&, std::size_t control);
+constexpr Rule kRules[] = {
+    NameAsGiven,     NameByLabel,         BuddyOfShortcut,    TieLabelToValue,
+    TieLabelToNamed, DescribeByValueText, DescribeByUnitList,
+};
+
 }  // namespace
 
 void BuildNames(std::vector<Control>& controls)
 {
-    // The label that names each control. A label's buddy is the control a
-    // screen reader reports it names (Qt's labelled-by relation) and, for a
-    // label with an "&" letter, where that letter moves the focus.
-    std::vector<const Control*> left(controls.size(), nullptr);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& c = controls[i];
-        // The nearest naming label left of the control on its row.
-        for (const Control& l : controls) {
-            if (&l == &c || !NamesOthers(l.t) || l.t.x + l.t.w > c.t.x + 1 || !SameRow(l.t, c.t)) continue;
-            if (!left[i] || l.t.x + l.t.w > left[i]->t.x + left[i]->t.w) left[i] = &l;
-        }
-    }
-
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        Control& c = controls[i];
-        if (!c.t.accessibleName.empty()) {
-            c.widget->setAccessibleName(ToQt(c.t.accessibleName));
-            continue;
-        }
-        // A control whose text is what it says, and a value text, are called
-        // by what they show at the moment: Qt reads a widget's own text when it
-        // has no fixed name, and tells assistive technology when it changes.
-        if (ShowsWhatItIs(c.t) || IsValueText(c.t)) continue;
-        // Entries, lists, sliders and the like keep the name of their label.
-        if (left[i]) c.widget->setAccessibleName(WithoutMnemonic(ToQt(left[i]->t.text)));
-    }
-
-    // A label's "&" letter moves the focus to the control it names: the one
-    // right of it on its row, else the next one that takes the focus.
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        Control& c = controls[i];
-        if (c.t.kind != ControlKind::Label || c.t.text.find('&') == std::string::npos) continue;
-        QWidget* buddy = nullptr;
-        int best = 0;
-        for (const Control& o : controls) {
-            if (&o == &c || o.widget->focusPolicy() == Qt::NoFocus) continue;
-            if (o.t.x >= c.t.x + c.t.w - 1 && SameRow(o.t, c.t) && (!buddy || o.t.x < best)) {
-                buddy = o.widget;
-                best = o.t.x;
-            }
-        }
-        for (std::size_t j = i + 1; !buddy && j < controls.size(); ++j)
-            if (controls[j].widget->focusPolicy() != Qt::NoFocus) buddy = controls[j].widget;
-        if (buddy) static_cast<QLabel*>(c.widget)->setBuddy(buddy);
-    }
-
-    // Any other naming label is tied to what it names: first to a value text
-    // (read as its value beside the label), else to the entry, list or slider
-    // that took its name.
-    auto tie = [&](bool values) {
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const Control& c = controls[i];
-            if (!left[i] || IsValueText(c.t) != values || ShowsWhatItIs(c.t)) continue;
-            if (left[i]->t.text.find('&') != std::string::npos) continue;  // a buddy there is a shortcut
-            auto* label = static_cast<QLabel*>(left[i]->widget);
-            if (!label->buddy()) label->setBuddy(c.widget);
-        }
-    };
-    tie(true);
-    tie(false);
-
-    // A value text right of an entry on its row (the unit beside a value to
-    // type) describes it, so the entry is heard with it.
-    for (Control& v : controls) {
-        if (!IsValueText(v.t) || v.t.kind != ControlKind::Label) continue;
-        const Control* entry = nullptr;
-        for (const Control& e : controls) {
-            if (e.t.kind != ControlKind::Edit || (e.t.style & Style::ReadOnly) || !SameRow(e.t, v.t) ||
-                e.t.x + e.t.w > v.t.x + 1)
-                continue;
-            if (!entry || e.t.x > entry->t.x) entry = &e;
-        }
-        // Else a value right beside another value on its row (a result's
-        // unit beside its figure) describes that one, so the figure is heard
-        // with its unit; a naming label between them ends the row's pair.
-        if (!entry) {
-            const Control* beside = nullptr;
-            for (const Control& o : controls) {
-                if (&o == &v || !SameRow(o.t, v.t) || o.t.x + o.t.w > v.t.x + 1) continue;
-                if (!beside || o.t.x > beside->t.x) beside = &o;
-            }
-            if (beside && beside->t.kind == ControlKind::Label && IsValueText(beside->t)) entry = beside;
-        }
-        if (!entry) continue;
-        v.describes = entry->widget;
-        entry->widget->setAccessibleDescription(static_cast<QLabel*>(v.widget)->text());
-    }
-
-    // Else the drop-down list right of an entry on its row (its unit list,
-    // a spin button between them aside) describes it by the entry it shows,
-    // so Where Am I in the entry tells its unit.
-    for (Control& e : controls) {
-        if (e.t.kind != ControlKind::Edit || (e.t.style & Style::ReadOnly)) continue;
-        const bool described = std::any_of(controls.begin(), controls.end(),
-                                           [&](const Control& o) { return o.describes == e.widget; });
-        if (described) continue;
-        Control* next = nullptr;
-        for (Control& o : controls) {
-            if (&o == &e || o.t.kind == ControlKind::SpinButton || !SameRow(o.t, e.t) || o.t.x < e.t.x + e.t.w - 1)
-                continue;
-            if (!next || o.t.x < next->t.x) next = &o;
-        }
-        if (!next || !next->list || (next->t.style & Style::Editable)) continue;
-        next->describes = e.widget;
-        DescribeByList(*next->list->Widget(), *e.widget);
-    }
+    Neighbours n{controls, std::vector<const Control*>(controls.size(), nullptr)};
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        n.label[i] = LeftOnRow(controls, controls[i], RightEdge, [](const Control& l) { return NamesOthers(l.t); });
+    for (const Rule rule : kRules)
+        for (std::size_t i = 0; i < controls.size(); ++i) rule(n, i);
 }
 
 }  // namespace toolkit

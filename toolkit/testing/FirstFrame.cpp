@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,7 +21,11 @@ namespace {
 
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(std::function<void(const Frame&)> done) : done_(std::move(done)) {}
+    FrameWatch(std::function<void(const Frame&)> done, std::function<void(const Unfinished&)> unfinished, int limitMs)
+        : done_(std::move(done)), unfinished_(std::move(unfinished))
+    {
+        QTimer::singleShot(limitMs, this, [this, limitMs] { GiveUp(limitMs); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -62,16 +68,41 @@ private:
         current_.clear();
     }
 
-    // Every control of the dialog that shows has painted.
-    bool Complete() const
+    // The controls of the dialog that show and have not painted yet.
+    QList<QWidget*> Unpainted() const
     {
-        if (dialog_ == nullptr || !painted_.contains(dialog_)) return false;
-        const QList<QWidget*> controls = dialog_->findChildren<QWidget*>();
-        for (QWidget* control : controls)
+        QList<QWidget*> unpainted;
+        for (QWidget* control : dialog_->findChildren<QWidget*>())
             if (!control->isWindow() && control->isVisible() && !control->visibleRegion().isEmpty() &&
                 !painted_.contains(control))
-                return false;
-        return true;
+                unpainted.append(control);
+        return unpainted;
+    }
+
+    // The dialog and every control of it that shows have painted.
+    bool Complete() const { return dialog_ != nullptr && painted_.contains(dialog_) && Unpainted().isEmpty(); }
+
+    // A control as a reader of the probe's error tells it: its class and,
+    // where it has one, its name or text.
+    static std::string Described(const QWidget* control)
+    {
+        std::string described = control->metaObject()->className();
+        QString name = control->accessibleName();
+        if (name.isEmpty()) name = control->property("text").toString();
+        if (!name.isEmpty()) described += " \"" + name.toStdString() + '"';
+        return described;
+    }
+
+    void GiveUp(int limitMs)
+    {
+        if (finished_) return;
+        finished_ = true;
+        Unfinished unfinished{limitMs, dialog_ != nullptr, {}};
+        if (dialog_ != nullptr) {
+            if (!painted_.contains(dialog_)) unfinished.unpainted.push_back(Described(dialog_));
+            for (const QWidget* control : Unpainted()) unfinished.unpainted.push_back(Described(control));
+        }
+        unfinished_(unfinished);
     }
 
     void EndPass(long long now)
@@ -85,6 +116,7 @@ private:
     }
 
     std::function<void(const Frame&)> done_;
+    std::function<void(const Unfinished&)> unfinished_;
     bool finished_ = false;
     int depth_ = 0;
     long long passStartNs_ = 0;
@@ -98,13 +130,13 @@ private:
 
 }  // namespace
 
-void Watch(std::function<void(const Frame&)> done)
+void Watch(std::function<void(const Frame&)> done, std::function<void(const Unfinished&)> unfinished, int limitMs)
 {
     // Owned by the application object: a program may make a short-lived
     // QCoreApplication first (to answer its command line), and every
     // application object made gets a watch of its own.
     QCoreApplication* application = QCoreApplication::instance();
-    auto* watch = new FrameWatch(std::move(done));
+    auto* watch = new FrameWatch(std::move(done), std::move(unfinished), limitMs);
     watch->setParent(application);
     application->installEventFilter(watch);
 }

@@ -40,10 +40,38 @@ inline long long MonotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// A frame that did not complete within the watch's time limit: no dialog
+// painted, or the showing controls of the first painted one that never did.
+struct Unfinished {
+    int limitMs = 0;                     // the time limit, ms from the watch's start
+    bool dialogPainted = false;          // whether any dialog painted at all
+    std::vector<std::string> unpainted;  // e.g. "QLineEdit", "QLabel \"Altitude\""
+};
+
+// The time limit of a probe's first frame (ms): a start-up takes well under
+// a second, so a frame still unfinished then waits for a control that never
+// paints.
+constexpr int kLimitMs = 10000;
+
 // Watches the application object's events from now on; calls done once, at
 // the end of the first pass after which the first painted dialog and all its
-// showing controls have painted. Call after the application object exists.
-void Watch(std::function<void(const Frame&)> done);
+// showing controls have painted; else, limitMs after this call (while the
+// application's event loop runs), calls unfinished once. Call after the
+// application object exists.
+void Watch(std::function<void(const Frame&)> done, std::function<void(const Unfinished&)> unfinished,
+           int limitMs = kLimitMs);
+
+// One line for a parent process (and a person reading the probe's error):
+// "frame never completed within <limit> ms: " then "no dialog painted", or
+// "not painted: " and the controls, separated by ", ", ended by a line feed.
+inline std::string UnfinishedLine(const Unfinished& unfinished)
+{
+    std::string line = "frame never completed within " + std::to_string(unfinished.limitMs) + " ms: ";
+    if (!unfinished.dialogPainted) return line + "no dialog painted\n";
+    line += "not painted: ";
+    for (std::size_t i = 0; i < unfinished.unpainted.size(); ++i) line += (i > 0 ? ", " : "") + unfinished.unpainted[i];
+    return line + '\n';
+}
 
 // One line for a parent process: "frame <start ns> <end ns> <paints>" and a
 // "<class>:<paints>:<ns>" field per widget class, ended by a line feed.

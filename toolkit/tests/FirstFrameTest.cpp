@@ -1,5 +1,6 @@
 // The start-up probes' end: the first complete frame of the first dialog,
-// not its first paint event; and the line a probe hands its parent.
+// not its first paint event; the time limit for a frame that never
+// completes; and the lines a probe hands its parent.
 
 #include "toolkit/testing/FirstFrame.h"
 #include "toolkit/testing/ModalDriver.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -59,11 +61,13 @@ TEST(FirstFrame, EndsOnceTheDialogAndEveryControlThatShowsHavePainted)
     bool done = false;
     first_frame::Frame frame;
     QSet<QObject*> paintedAtTheEnd;
-    first_frame::Watch([&](const first_frame::Frame& f) {
-        done = true;
-        frame = f;
-        paintedAtTheEnd = recorder.painted;
-    });
+    first_frame::Watch(
+        [&](const first_frame::Frame& f) {
+            done = true;
+            frame = f;
+            paintedAtTheEnd = recorder.painted;
+        },
+        [](const first_frame::Unfinished& unfinished) { ADD_FAILURE() << first_frame::UnfinishedLine(unfinished); });
     qApp->installEventFilter(&recorder);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
@@ -78,6 +82,65 @@ TEST(FirstFrame, EndsOnceTheDialogAndEveryControlThatShowsHavePainted)
     EXPECT_EQ(paints, expected);
     EXPECT_GT(frame.passStartNs, 0);
     EXPECT_GE(frame.passEndNs, frame.passStartNs);
+}
+
+// Keeps the paint events of some widgets from everything installed before it.
+class PaintEater : public QObject {
+public:
+    QSet<QObject*> starved;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::Paint && starved.contains(watched);
+    }
+};
+
+TEST(FirstFrame, AFrameThatNeverCompletesIsGivenUpAtTheLimitNamingWhatNeverPainted)
+{
+    toolkit::driver::EnsureApplication();
+    QDialog dialog;
+    dialog.setFixedSize(300, 200);
+    auto* label = new QLabel(QStringLiteral("Altitude"), &dialog);
+    label->setGeometry(20, 30, 80, 16);
+    auto* edit = new QLineEdit(QStringLiteral("3000"), &dialog);
+    edit->setGeometry(120, 30, 80, 20);
+    auto* button = new QPushButton(QStringLiteral("Close"), &dialog);
+    button->setGeometry(20, 150, 80, 24);
+    button->setAccessibleName(QStringLiteral("Close the window"));
+    auto* blank = new QWidget(&dialog);  // nothing to tell it by but its class
+    blank->setGeometry(220, 150, 40, 24);
+
+    bool done = false;
+    std::vector<first_frame::Unfinished> given;
+    first_frame::Watch([&](const first_frame::Frame&) { done = true; },
+                       [&](const first_frame::Unfinished& unfinished) { given.push_back(unfinished); }, 300);
+    PaintEater eater;  // installed last: sees the events first
+    eater.starved = {edit, button, blank};
+    qApp->installEventFilter(&eater);
+    dialog.show();
+    const bool gaveUp = QTest::qWaitFor([&] { return !given.empty(); }, 10000);
+    QTest::qWait(50);  // a second report would come by now
+    qApp->removeEventFilter(&eater);
+
+    ASSERT_TRUE(gaveUp);
+    EXPECT_FALSE(done);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].limitMs, 300);
+    EXPECT_TRUE(given[0].dialogPainted);
+    EXPECT_EQ(first_frame::UnfinishedLine(given[0]),
+              "frame never completed within 300 ms: not painted: QLineEdit \"3000\", "
+              "QPushButton \"Close the window\", QWidget\n");
+}
+
+TEST(FirstFrame, NoDialogPaintedByTheLimitIsSaidSo)
+{
+    toolkit::driver::EnsureApplication();
+    std::vector<first_frame::Unfinished> given;
+    first_frame::Watch([](const first_frame::Frame&) { ADD_FAILURE() << "a frame without a dialog"; },
+                       [&](const first_frame::Unfinished& unfinished) { given.push_back(unfinished); }, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !given.empty(); }, 10000));
+    EXPECT_EQ(first_frame::UnfinishedLine(given[0]), "frame never completed within 100 ms: no dialog painted\n");
 }
 
 TEST(FirstFrame, ItsLineGivesTheFrameBack)
