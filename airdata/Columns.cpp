@@ -1,5 +1,7 @@
 #include "airdata/Columns.h"
 
+#include "units/UnitTable.h"
+
 #include "calculator/ResultsText.h"
 #include "calculator/ResultTable.h"
 #include "delimited/ColumnHeader.h"
@@ -9,6 +11,7 @@
 #include "units/Pressure.h"
 #include "units/Speed.h"
 #include "units/Temperature.h"
+#include "units/UnitTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -64,13 +67,15 @@ int UnitSetOf(delimited::UnitSystem system)
 
 Scale ScaleOfUnit(int baseUnitId)
 {
-    switch (baseUnitId) {
-    case unit::kMeters: return Scale::Length;
-    case unit::kKelvin: return Scale::Temperature;
-    case unit::kPascals: return Scale::Pressure;
-    case unit::kKilogramsPerCubicMetre: return Scale::Density;
-    case unit::kMetresPerSecond: return Scale::Speed;
-    default: break;
+    const std::optional<unit::Quantity> quantity = unit::QuantityOf(baseUnitId);
+    if (!quantity) return Scale::PureNumber;
+    switch (*quantity) {
+    case unit::Quantity::Length: return Scale::Length;
+    case unit::Quantity::Temperature: return Scale::Temperature;
+    case unit::Quantity::Pressure: return Scale::Pressure;
+    case unit::Quantity::Density: return Scale::Density;
+    case unit::Quantity::Speed: return Scale::Speed;
+    case unit::Quantity::PureNumber: break;
     }
     return Scale::PureNumber;
 }

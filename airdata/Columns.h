@@ -29,8 +29,8 @@ enum class Scale {
     Percent,     // "%" alone
 };
 
-// The scale of values given in a base unit of the units library (unit::Id:
-// m, K, Pa, kg/m^3, m/s; the pure number).
+// The scale of values given in a unit of the units library, by the quantity
+// its record names (a unit the library doesn't know: a pure number).
 Scale ScaleOfUnit(int baseUnitId);
 
 // A unit of a column: its identifier (unit::Id) and its name as the unit
