@@ -110,8 +110,11 @@ void BM_DensityEntry(benchmark::State& state)
     qobject_cast<QLineEdit*>(shown.Widget(IDC_SPEED_ENTRY))->setText(QStringLiteral("0"));
     auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
     vennic_bench::RepaintedAction action(shown.window);
+    // Two densities of 175 search passes each, one after the other: the same
+    // entry again would give the same outputs, and nothing to repaint.
+    int i = 0;
     for (auto _ : state) {
-        altitude->setText(QStringLiteral("0.7364"));  // 175 search passes
+        altitude->setText(i++ % 2 ? QStringLiteral("0.7365") : QStringLiteral("0.7364"));
         enter->click();
         action.FinishRepaint();
     }
