@@ -86,6 +86,7 @@ void EnterAction(benchmark::State& state, bool repaint)
     for (auto _ : state) {
         altitude->setText(i % 2 ? QStringLiteral("3000") : QStringLiteral("9000"));
         speed->setText(QStringLiteral("150"));
+        if (repaint) action.Typed(state);
         enter->click();
         if (repaint) action.FinishRepaint();
         ++i;
@@ -115,6 +116,7 @@ void BM_DensityEntry(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         altitude->setText(i++ % 2 ? QStringLiteral("0.7365") : QStringLiteral("0.7364"));
+        action.Typed(state);
         enter->click();
         action.FinishRepaint();
     }
