@@ -69,8 +69,8 @@ struct ShownCalculator {
     QWidget* window = nullptr;
 };
 
-// "Enter" with 3000 or 9000 m and 150 knots VCAS; with repaint, to the end
-// of the repaint of what it wrote, else the handler alone.
+// "Enter" with 3000 or 9000 m and 150 M/s VCAS (the kind's first unit); with
+// repaint, to the end of the repaint of what it wrote, else the handler alone.
 void EnterAction(benchmark::State& state, bool repaint)
 {
     ShownCalculator shown;
