@@ -576,7 +576,7 @@ std::string NonStandardDayDlg::FaultMessageOf(DayFault fault)
         if (HumidityGiven() != day::HumidityGiven::DewPoint) break;
         return inUnits(IDC_DAY_HUMIDITY_UNITS, *dewPointUnits, dewPointUnitId, unit::kKelvin);
     case IDC_DAY_SPEED:
-        if (SpeedKind() == AirspeedKind::Mach) break;
+        if (SpeedIsPureNumber()) break;
         return inUnits(IDC_DAY_SPEED_UNITS, *speedUnits, speedUnitId, unit::kMetresPerSecond);
     default: break;
     }

@@ -112,6 +112,7 @@ void BM_DayComputeAction(benchmark::State& state)
     for (auto _ : state) {
         temperature->setText(temperatures[kind][i % 2]);
         speed->setText(speeds[kind][i % 2]);
+        if (paint == 1) action.Typed(state);
         compute->click();
         if (paint == 1) action.FinishRepaint();
         ++i;

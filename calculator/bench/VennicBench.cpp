@@ -69,8 +69,8 @@ struct ShownCalculator {
     QWidget* window = nullptr;
 };
 
-// "Enter" with 3000 or 9000 m and 150 knots VCAS; with repaint, to the end
-// of the repaint of what it wrote, else the handler alone.
+// "Enter" with 3000 or 9000 m and 150 M/s VCAS (the kind's first unit); with
+// repaint, to the end of the repaint of what it wrote, else the handler alone.
 void EnterAction(benchmark::State& state, bool repaint)
 {
     ShownCalculator shown;
@@ -86,6 +86,7 @@ void EnterAction(benchmark::State& state, bool repaint)
     for (auto _ : state) {
         altitude->setText(i % 2 ? QStringLiteral("3000") : QStringLiteral("9000"));
         speed->setText(QStringLiteral("150"));
+        if (repaint) action.Typed(state);
         enter->click();
         if (repaint) action.FinishRepaint();
         ++i;
@@ -110,8 +111,12 @@ void BM_DensityEntry(benchmark::State& state)
     qobject_cast<QLineEdit*>(shown.Widget(IDC_SPEED_ENTRY))->setText(QStringLiteral("0"));
     auto* enter = qobject_cast<QAbstractButton*>(shown.Widget(IDC_ENTER));
     vennic_bench::RepaintedAction action(shown.window);
+    // Two densities of 175 search passes each, one after the other: the same
+    // entry again would give the same outputs, and nothing to repaint.
+    int i = 0;
     for (auto _ : state) {
-        altitude->setText(QStringLiteral("0.7364"));  // 175 search passes
+        altitude->setText(i++ % 2 ? QStringLiteral("0.7365") : QStringLiteral("0.7364"));
+        action.Typed(state);
         enter->click();
         action.FinishRepaint();
     }
