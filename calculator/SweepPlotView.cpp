@@ -283,8 +283,8 @@ private:
     QTableWidget* table = nullptr;  // owned by the window
     PlotSeries shown;
     int shownValueId = 0;
-    int cursor = -1;    // the index in shown of the point the keyboard is on; -1 none yet
-    std::string toSay;  // what is said once the keys pause
+    int cursor = -1;                           // the index in shown of the point the keyboard is on; -1 none yet
+    std::string toSay;                         // what is said once the keys pause
     const QWidget* sayWhileFocused = nullptr;  // the widget toSay is of; null for the window's
     QTimer sayTimer;
     std::string description;  // what a screen reader is told of the plot
