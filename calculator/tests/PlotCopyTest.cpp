@@ -435,6 +435,14 @@ TEST_F(PlotCursorTest, APointIsNotSaidOnceTheFocusHasLeftThePlot)
         ASSERT_FALSE(PlotWindow()->isVisible());
         log.Said(before + 1, 1500);
         EXPECT_EQ(log.Said(0).size(), before);
+
+        // Opened and closed again at once: its description isn't said either.
+        QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_TRUE(PlotWindow()->isVisible());
+        QTest::keyClick(PlotWindow(), Qt::Key_Escape);
+        ASSERT_FALSE(PlotWindow()->isVisible());
+        log.Said(before + 1, 1500);
+        EXPECT_EQ(log.Said(0).size(), before) << log.Said(0).back();
     });
 }
 
