@@ -257,10 +257,20 @@ private:
     void PointAt(QPointF position);
     bool MoveCursor(CursorMove move);
     void ShowPoint(std::size_t index);
-    void SayLater(const std::string& text)
+    // text said once the keys rest, unless the window has been closed by then
+    // or, for a text of the widget focused, the focus has left it: a reader
+    // would hear it after the user moved on.
+    void SayLater(const std::string& text, const QWidget* focused = nullptr)
     {
         toSay = text;
+        sayWhileFocused = focused;
         sayTimer.start();
+    }
+    void SayNow()
+    {
+        if (!toolkit::WindowOf(*dialog)->isVisible()) return;
+        if (sayWhileFocused != nullptr && !sayWhileFocused->hasFocus()) return;
+        dialog->Announce(toSay);
     }
     void SaveImage();
     QSize ImageSizeChosen() const;
@@ -273,8 +283,9 @@ private:
     QTableWidget* table = nullptr;  // owned by the window
     PlotSeries shown;
     int shownValueId = 0;
-    int cursor = -1;    // the index in shown of the point the keyboard is on; -1 none yet
-    std::string toSay;  // what is said once the keys pause
+    int cursor = -1;                           // the index in shown of the point the keyboard is on; -1 none yet
+    std::string toSay;                         // what is said once the keys pause
+    const QWidget* sayWhileFocused = nullptr;  // the widget toSay is of; null for the window's
     QTimer sayTimer;
     std::string description;  // what a screen reader is told of the plot
     std::string caption;      // the fixed entry of the sweep
@@ -321,7 +332,7 @@ void QtSweepPlot::Build()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));  // built again, tied to the chart
     sayTimer.setSingleShot(true);
     sayTimer.setInterval(kSayPauseMs);
-    QObject::connect(&sayTimer, &QTimer::timeout, window, [this] { dialog->Announce(toSay); });
+    QObject::connect(&sayTimer, &QTimer::timeout, window, [this] { SayNow(); });
 
     // The same points as a table in the plot's place, one row a point.
     table = new QTableWidget(window);
@@ -415,7 +426,7 @@ bool QtSweepPlot::MoveCursor(CursorMove move)
     cursor = moved;
     ShowPoint(static_cast<std::size_t>(cursor));
     // Said after every key, even at an end, so the user hears where the cursor is.
-    SayLater(dialog->GetText(IDC_PLOT_READOUT));
+    SayLater(dialog->GetText(IDC_PLOT_READOUT), view);
     return true;
 }
 

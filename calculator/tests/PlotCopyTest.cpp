@@ -410,6 +410,42 @@ TEST_F(PlotCursorTest, OpeningSaysWhatIsPlottedAndTheKeysMoveASpokenCursor)
     });
 }
 
+// A point is said once the keys rest; by then the user may have gone on.
+TEST_F(PlotCursorTest, APointIsNotSaidOnceTheFocusHasLeftThePlot)
+{
+    Run([&] {
+        toolkit::driver::AnnouncementLog log;
+        SweepAndPlotVtas();
+        log.Said(5, 8000);
+        const std::size_t before = log.Said(0).size();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ChartView());
+
+        // On to the next control before the pause: that control is heard, not the point.
+        QTest::keyClick(ChartView(), Qt::Key_Right);
+        QTest::keyClick(ChartView(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), ChartView());
+        log.Said(before + 1, 1500);  // it would come within this
+        EXPECT_EQ(log.Said(0).size(), before);
+
+        // The window closed before the pause: nothing is said over the main dialog.
+        ChartView()->setFocus();
+        QTest::keyClick(ChartView(), Qt::Key_Right);
+        QTest::keyClick(ChartView(), Qt::Key_Escape);
+        ASSERT_FALSE(PlotWindow()->isVisible());
+        log.Said(before + 1, 1500);
+        EXPECT_EQ(log.Said(0).size(), before);
+
+        // Opened and closed again at once: its description isn't said either.
+        QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_TRUE(PlotWindow()->isVisible());
+        QTest::keyClick(PlotWindow(), Qt::Key_Escape);
+        ASSERT_FALSE(PlotWindow()->isVisible());
+        log.Said(before + 1, 1500);
+        EXPECT_EQ(log.Said(0).size(), before) << log.Said(0).back();
+    });
+}
+
 TEST_F(PlotCursorTest, ThePointsAreATableInThePlotsPlace)
 {
     Run([&] {

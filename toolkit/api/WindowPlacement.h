@@ -40,10 +40,13 @@ struct WindowPlacement {
 // 3. else, where even the screen's whole width and height are too small for
 //    both, owner and window go to opposite edges of the screen, on the side
 //    that covers the least of owner (right or left before below or above at
-//    the same overlap).
+//    the same overlap); but an owner partly off the screen that leaves
+//    room, the gap apart, beside the part of it on the screen stays where
+//    it is, the window there (as in 1), covering none of it in view.
 //
 // Both stay wholly on the screen where they fit on it (a window larger than
-// the screen keeps its left and top edge on it).
+// the screen keeps its left and top edge on it; an owner left where it is by
+// the last case of 3 stays as far off the screen as it was).
 WindowPlacement PlaceBeside(const ScreenRect& screen, const ScreenRect& owner, int width, int height);
 
 }  // namespace toolkit

@@ -67,6 +67,15 @@ Candidate Place(Side side, const ScreenRect& screen, const ScreenRect& owner, in
     return c;
 }
 
+// The part of r on the screen (empty when none is).
+ScreenRect ShownPart(const ScreenRect& r, const ScreenRect& screen)
+{
+    const int left = std::max(r.left, screen.left);
+    const int top = std::max(r.top, screen.top);
+    return {left, top, std::max(0, std::min(r.Right(), screen.Right()) - left),
+            std::max(0, std::min(r.Bottom(), screen.Bottom()) - top)};
+}
+
 }  // namespace
 
 long OverlapArea(const ScreenRect& a, const ScreenRect& b)
@@ -91,6 +100,17 @@ WindowPlacement PlaceBeside(const ScreenRect& screen, const ScreenRect& owner, i
         const Candidate& c = candidates[i];
         const bool sameAxis = (i < 2) == (best - candidates.data() < 2);
         if (c.overlap < best->overlap || (c.overlap == best->overlap && sameAxis && c.moved < best->moved)) best = &c;
+    }
+    if (best->overlap > 0) {
+        // A dialog partly off the screen may still have room beside the part
+        // of it that shows: there the window covers none of its controls in
+        // view, and the dialog stays where it is.
+        const ScreenRect shown = ShownPart(owner, screen);
+        if (shown != owner && shown.width > 0 && shown.height > 0)
+            for (const Side side : kSides) {
+                const Candidate c = Place(side, screen, shown, width, height);
+                if (c.overlap == 0 && c.moved == 0) return {c.placement.window, owner};
+            }
     }
     return best->placement;
 }

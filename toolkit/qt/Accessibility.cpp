@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <QTimer>
@@ -28,9 +29,20 @@ public:
         setFocusPolicy(Qt::NoFocus);
         turn_.setSingleShot(true);
         QObject::connect(&turn_, &QTimer::timeout, this, [this] { Next(); });
+        parent->installEventFilter(this);
     }
     QString said;
 
+protected:
+    // Hidden with its window: shown again with it, an old message would be
+    // heard again when the window opens anew.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Hide) hide();
+        return false;
+    }
+
+public:
     void Add(const QString& text, int delayMs)
     {
         waiting_.push_back(text);

@@ -119,6 +119,52 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlaceBesideTest, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
+// A main dialog dragged partly off the screen, where neither window fits beside
+// or above it wholly: a window fits beside the part that shows, covering none
+// of it and moving nothing; where none fits there, the least is covered.
+TEST(PlaceBeside, UsesTheRoomBesideTheShownPartOfADialogPartlyOffTheScreen)
+{
+    const ScreenRect screen{0, 0, 1024, 768};
+    const struct {
+        const char* what;
+        ScreenRect main;
+        int width;
+        int height;
+        WindowPlacement placed;
+    } cases[] = {
+        // 268 of its 468 rows show: the plot above them, the gap apart.
+        {"plot, main off the bottom",
+         {0, 500, kMainWidth, kMainHeight},
+         kPlotWidth,
+         kPlotHeight,
+         {{0, 69, kPlotWidth, kPlotHeight}, {0, 500, kMainWidth, kMainHeight}}},
+        // 431 rows above it, the plot's 423 and the gap exactly.
+        {"plot, main off the bottom, just room",
+         {0, 431, kMainWidth, kMainHeight},
+         kPlotWidth,
+         kPlotHeight,
+         {{0, 0, kPlotWidth, kPlotHeight}, {0, 431, kMainWidth, kMainHeight}}},
+        // 350 rows above it, too few: the least is covered, as for a dialog on
+        // the screen (596 x 123 px, the main dialog moved up to the screen's bottom).
+        {"plot, main off the bottom, no room",
+         {0, 350, kMainWidth, kMainHeight},
+         kPlotWidth,
+         kPlotHeight,
+         {{0, 0, kPlotWidth, kPlotHeight}, {0, 300, kMainWidth, kMainHeight}}},
+        // 330 columns show: the day window left of them, level with its top.
+        {"day, main off the right edge",
+         {694, 150, kMainWidth, kMainHeight},
+         kDayWidth,
+         kDayHeight,
+         {{117, 150, kDayWidth, kDayHeight}, {694, 150, kMainWidth, kMainHeight}}},
+    };
+    for (const auto& c : cases) {
+        const WindowPlacement placed = PlaceBeside(screen, c.main, c.width, c.height);
+        EXPECT_EQ(placed.window, c.placed.window) << c.what;
+        EXPECT_EQ(placed.owner, c.placed.owner) << c.what;
+    }
+}
+
 TEST(OverlapArea, CountsOnlyTheSharedPixels)
 {
     const ScreenRect a{0, 0, 10, 10};
