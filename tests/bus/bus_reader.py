@@ -252,6 +252,11 @@ class Events:
         self.kind = kind
         self.seen = []
         pyatspi.Registry.registerEventListener(self._on, kind)
+        # The program learns of a new listener from the registry's signal, on
+        # its own time, and sends no event of a kind nobody listens to: give
+        # that signal time to arrive before anything is done to be heard.
+        self.pump(0.3)
+        self.seen = []
 
     def _on(self, event):
         data = event.any_data
