@@ -347,9 +347,9 @@ constexpr char kSaysEntryKeys[] = "toolkitSaysEntryKeys";
 // A menu entry that has a key of its own (its shortcut), reported as Qt
 // reports a menu item but with that key where a screen reader looks for an
 // accelerator. AT-SPI gives an action's key binding as
-// "<mnemonic>;<full path>;<accelerator>"; Qt joins the keys it knows with ';',
-// so an entry with a shortcut and no mnemonic reaches the bus as "Ctrl+C"
-// alone, which Orca takes for the full path and does not speak.
+// "<mnemonic>;<full path>;<accelerator>". Qt's own menu item gives its action
+// no key binding, so Qt's bridge sends the item's accelerator text alone
+// ("Ctrl+C"), which Orca takes for the full path and does not speak.
 class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     AccessibleMenuEntry(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
