@@ -290,5 +290,12 @@ class Events:
             time.sleep(0.02)
         return self.seen
 
+    def pump_until(self, found, seconds=TIMEOUT):
+        """Pumps until found(seen) holds or seconds pass; what was seen."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end and not found(self.seen):
+            self.pump(0.1)
+        return self.seen
+
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._on, self.kind)

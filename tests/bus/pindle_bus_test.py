@@ -54,7 +54,9 @@ def run_checks(r, failures):
     # The window menu by its key: its entry's key, read as Orca reads an accelerator.
     focused = r.Events("object:state-changed:focused", keep_sources=True)
     r.key("shift+F10")
-    gained = [o for e, o in zip(focused.pump(), focused.sources) if e[2] == 1 and e[0] == "menu item"]
+    entry_gained = lambda seen: any(e[2] == 1 and e[0] == "menu item" for e in seen)
+    seen = focused.pump_until(entry_gained)
+    gained = [o for e, o in zip(seen, focused.sources) if e[2] == 1 and e[0] == "menu item"]
     check("Shift+F10: the window menu's entry says its key", r.menu_entries(gained[0]) if gained else [],
           [("Copy Results", "Ctrl+C")])
     focused.close()
