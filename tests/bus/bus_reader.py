@@ -163,6 +163,25 @@ def key(name):
     time.sleep(0.3)
 
 
+def accelerator_of(obj):
+    """The accelerator a screen reader speaks for obj: Orca 43 splits the key
+    binding of its first action at ';' as "<mnemonic>;<full path>;<accelerator>",
+    or "<full path>;<accelerator>" with two parts; one part is a full path only."""
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return ""
+    parts = action.getKeyBinding(0).split(";") if action.nActions else []
+    if len(parts) == 3:
+        return parts[2]
+    return parts[1] if len(parts) == 2 else ""
+
+
+def menu_entries(focused_entry):
+    """(name, accelerator) of each entry of the menu that focused_entry is in."""
+    return [(o.name, accelerator_of(o)) for o in focused_entry.parent if o.getRoleName() == "menu item"]
+
+
 def set_text(obj, text):
     obj.queryEditableText().setTextContents(text)
 
@@ -244,13 +263,16 @@ def wait_value(fn, expected):
 
 class Events:
     """Events of one type ("object:text-changed:insert") as a screen reader
-    receives them, as (source role, source name, detail1, any_data) in order."""
+    receives them, as (source role, source name, detail1, any_data) in order;
+    with keep_sources also the source objects, to read further."""
 
-    def __init__(self, kind):
+    def __init__(self, kind, keep_sources=False):
         from gi.repository import GLib
         self._context = GLib.MainContext.default()
         self.kind = kind
         self.seen = []
+        self.sources = []  # each event's source object, with keep_sources
+        self._keep = keep_sources
         pyatspi.Registry.registerEventListener(self._on, kind)
         # The program learns of a new listener from the registry's signal, on
         # its own time, and sends no event of a kind nobody listens to: give
@@ -259,6 +281,8 @@ class Events:
         self.seen = []
 
     def _on(self, event):
+        if self._keep:
+            self.sources.append(event.source)
         data = event.any_data
         self.seen.append((event.source.getRoleName(), event.source.name, event.detail1,
                           data if isinstance(data, str) else None))
@@ -269,6 +293,13 @@ class Events:
             while self._context.iteration(False):
                 pass
             time.sleep(0.02)
+        return self.seen
+
+    def pump_until(self, found, seconds=TIMEOUT):
+        """Pumps until found(seen) holds or seconds pass; what was seen."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end and not found(self.seen):
+            self.pump(0.1)
         return self.seen
 
     def close(self):

@@ -4,8 +4,9 @@
     pindle_bus_test.py path/to/pindle
 
 Each result field's name, text and unit (its description) as the bus gives
-them, and the keys of their own that reach the hold selectors and the
-height scroll bar. Exits 77 (skipped) when a package is missing.
+them, the keys of their own that reach the hold selectors and the height
+scroll bar, and the key the window menu's entry says. Exits 77 (skipped)
+when a package is missing.
 """
 import os
 import sys
@@ -49,6 +50,17 @@ def run_checks(r, failures):
     r.key("alt+h")
     r.key("Right")
     check("Alt+H, then Right on the scroll bar: the height", r.wait_text(height, "1"), "1")
+
+    # The window menu by its key: its entry's key, read as Orca reads an accelerator.
+    focused = r.Events("object:state-changed:focused", keep_sources=True)
+    r.key("shift+F10")
+    entry_gained = lambda seen: any(e[2] == 1 and e[0] == "menu item" for e in seen)
+    seen = focused.pump_until(entry_gained)
+    gained = [o for e, o in zip(seen, focused.sources) if e[2] == 1 and e[0] == "menu item"]
+    check("Shift+F10: the window menu's entry says its key", r.menu_entries(gained[0]) if gained else [],
+          [("Copy Results", "Ctrl+C")])
+    focused.close()
+    r.key("Escape")
 
 
 if __name__ == "__main__":

@@ -7,12 +7,13 @@ Starts vennic on a private X display with its own D-Bus session and AT-SPI
 registry (atspi_session.py) and reads it from outside through libatspi, as
 Orca does: each list's name and shown entry before and after a change,
 Where Am I's text in an entry and a list, the refused entry's selected text
-after its message box, the window menu's first entry on Shift+F10, each
-result's name, value and unit before and after a unit-set button, the
-announcement of Copy Results, the "Sweep" dialog's focus as it opens and
-its default button, its entries heard by name as Tab moves on and its
-notices told only while they hold, the plot's list, the help's list of the
-window menu's entries. Exits 77 (skipped) when a package is missing.
+after its message box, the window menu's first entry on Shift+F10 and the
+key each of its entries says, each result's name, value and unit before and
+after a unit-set button, the announcement of Copy Results, the "Sweep"
+dialog's focus as it opens and its default button, its entries heard by name
+as Tab moves on and its notices told only while they hold, the plot's list,
+the help's list of the window menu's entries. Exits 77 (skipped) when a
+package is missing.
 """
 import os
 import sys
@@ -38,6 +39,16 @@ LISTS_AT_START = [
     ("Sonic Speed unit", "M/s"),
     ("Static Temp unit", "C"),
     ("Total Temp unit", "C"),
+]
+
+# The window menu's entries and the key each tells as its accelerator.
+MENU_ENTRIES = [
+    ("Minimize", ""),
+    ("Close", ""),
+    ("About Vennic...", ""),
+    ("Plot Sweep...", "Ctrl+G"),
+    ("Non-Standard Day...", "Ctrl+D"),
+    ("Copy Results", "Ctrl+C"),
 ]
 
 # Each result after Enter with 3000 m and a VTAS of 150 m/s: (label, value, unit),
@@ -147,10 +158,13 @@ def run_checks(r, failures):
 
     # The window menu opened by its key starts on its first entry, which a
     # screen reader reads.
-    focused = r.Events("object:state-changed:focused")
+    focused = r.Events("object:state-changed:focused", keep_sources=True)
     r.key("shift+F10")
+    gained = [(e, o) for e, o in zip(focused.pump(), focused.sources) if e[2] == 1]
     check("Shift+F10: the window menu's first entry takes the focus",
-          [(e[0], e[1]) for e in focused.pump() if e[2] == 1][:1], [("menu item", "Minimize")])
+          [(e[0], e[1]) for e, _ in gained][:1], [("menu item", "Minimize")])
+    # Each entry's key, read as Orca reads an accelerator ("Copy Results Ctrl+C").
+    check("the window menu's entries say their keys", r.menu_entries(gained[0][1]) if gained else [], MENU_ENTRIES)
     focused.close()
     r.key("Escape")
 

@@ -6,6 +6,9 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
 
 #include <QTimer>
 
@@ -350,8 +353,98 @@ public:
     }
 };
 
+// Marks a menu whose entries tell their keys as accelerators (see SayEntryKeys).
+constexpr char kSaysEntryKeys[] = "toolkitSaysEntryKeys";
+
+// A menu entry that has a key of its own (its shortcut), reported as Qt
+// reports a menu item but with that key where a screen reader looks for an
+// accelerator. AT-SPI gives an action's key binding as
+// "<mnemonic>;<full path>;<accelerator>". Qt's own menu item gives its action
+// no key binding, so Qt's bridge sends the item's accelerator text alone
+// ("Ctrl+C"), which Orca takes for the full path and does not speak.
+class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleMenuEntry(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    bool isValid() const override { return menu_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_) return {};
+        if (t == QAccessible::Name) return StripMnemonic(action_->text());
+        if (t == QAccessible::Accelerator) return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!menu_ || !action_) return {};
+        return menu_->actionGeometry(action_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!menu_ || !action_) return s;
+        s.invisible = !menu_->isVisible() || !action_->isVisible();
+        s.focused = menu_->activeAction() == action_;
+        s.disabled = !action_->isEnabled();
+        s.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu_);
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && action_ && action_->isEnabled()) action_->trigger();
+    }
+    // One binding in AT-SPI's form, so that both the binding of the action
+    // and the first of the list (what each AT-SPI call gives) carry it whole.
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name != pressAction() || !action_) return {};
+        const QString mnemonic = QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+        return {mnemonic + QStringLiteral(";;") + action_->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    // The entry's text as shown: "&&" is an ampersand, another '&' marks the mnemonic.
+    static QString StripMnemonic(const QString& text)
+    {
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            else if (text[i] == u'&')
+                continue;
+            shown += text[i];
+        }
+        return shown;
+    }
+
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* Factory(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QAction"))
+        if (auto* action = static_cast<QAction*>(object); !action->shortcut().isEmpty())
+            if (auto* menu = qobject_cast<QMenu*>(action->parent()); menu && menu->property(kSaysEntryKeys).toBool())
+                return new AccessibleMenuEntry(menu, action);
     if (key == QLatin1String("QComboBox"))
         if (auto* list = dynamic_cast<ListBox*>(object)) return new AccessibleList(list);
     if (key == QLatin1String("QLineEdit"))
@@ -436,6 +529,8 @@ void SetSpokenScale(Slider& slider, const SliderScale& scale)
     QAccessibleValueChangeEvent event(&slider, SpokenValue(slider));
     QAccessible::updateAccessibility(&event);
 }
+
+void SayEntryKeys(QMenu& menu) { menu.setProperty(kSaysEntryKeys, true); }
 
 void InstallAccessibleLists()
 {

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+class QMenu;
+
 namespace toolkit {
 
 class Slider;
@@ -64,8 +66,13 @@ void DescribeByList(QComboBox& list, QWidget& entry);
 // accessible description is the unit.
 void SetSpokenScale(Slider& slider, const SliderScale& scale);
 
-// Installs the interfaces for ListBox, Entry, Slider and notification widgets once; call with the application
-// object built.
+// Has each entry of menu that shows a key of its own (its shortcut) tell that
+// key to a screen reader as the entry's accelerator ("Copy Results Ctrl+C").
+// Call before the menu's entries are added.
+void SayEntryKeys(QMenu& menu);
+
+// Installs the interfaces for ListBox, Entry, Slider, notification widgets and
+// menu entries that say their keys once; call with the application object built.
 void InstallAccessibleLists();
 
 }  // namespace toolkit

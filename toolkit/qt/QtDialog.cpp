@@ -164,6 +164,7 @@ void QtDialog::ShowMenu(QPoint global, bool byKeyboard)
 {
     if (!(t_.style & DialogStyle::SystemMenu) || depth_ > 0) return;
     QMenu menu(window_);
+    SayEntryKeys(menu);
     if (t_.style & DialogStyle::MinimizeBox)
         QObject::connect(menu.addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, window_,
                          [this] { window_->showMinimized(); });

@@ -5,6 +5,7 @@
 #include "toolkit/Toolkit.h"
 #include "toolkit/testing/ModalDriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -395,6 +396,65 @@ TEST_F(ServicesTest, WindowMenuEntriesOpenFromTheContextMenuAndTheKeyboard)
     EXPECT_TRUE(*run);
     EXPECT_TRUE(*closed);
     EXPECT_EQ(result, IdCancel);
+}
+
+// An entry with a key of its own shows it and tells it to a screen reader
+// where AT-SPI has an accelerator ("<mnemonic>;<full path>;<accelerator>");
+// the others keep Qt's own report.
+TEST_F(ServicesTest, WindowMenuEntriesTellTheirKeysAsAccelerators)
+{
+    auto dialog = CreateDialog(kSweep);
+    dialog->AppendMenuSeparator();
+    dialog->AppendMenuEntry(16, "&About Vennic...");
+    dialog->AppendMenuEntry(17, "Plot &Sweep...");
+    dialog->AppendMenuEntry(18, "Copy Results");
+    dialog->SetMenuEntryKey(17, "Ctrl+G", false);
+    dialog->SetMenuEntryKey(18, "Ctrl+C", true);
+    std::vector<int> commands;
+    dialog->OnSystemCommand([&](int id) { commands.push_back(id); });
+    QDialog* window = WindowOf(*dialog);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // Each entry: its name, the key it shows, its key bindings, its accelerator.
+    using Told = std::vector<std::string>;
+    std::vector<Told> told;
+    bool placed = true, focusedIsActive = true;
+    auto opened = driver::WhenPopup([&](QMenu* menu) {
+        QTest::qWait(50);
+        // Read as the bridge reads them: each a child of the menu's interface.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        const QList<QAction*> actions = menu->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            QAction* a = actions[i];
+            QAccessibleInterface* entry = list->child(i);
+            if (a->isSeparator() || !entry || !entry->actionInterface()) continue;
+            const QString press = QAccessibleActionInterface::pressAction();
+            told.push_back({entry->text(QAccessible::Name).toStdString(), a->shortcut().toString().toStdString(),
+                            entry->actionInterface()->keyBindingsForAction(press).join(u'|').toStdString(),
+                            entry->text(QAccessible::Accelerator).toStdString()});
+            EXPECT_EQ(entry->role(), QAccessible::MenuItem) << a->text().toStdString();
+            EXPECT_EQ(entry->parent(), list);
+            placed &= entry->rect() == menu->actionGeometry(a).translated(menu->mapToGlobal(QPoint(0, 0)));
+            focusedIsActive &= entry->state().focused == (menu->activeAction() == a);
+        }
+        // Chosen through its accessible action, as a screen reader may.
+        if (QAccessibleInterface* copy = list->child(static_cast<int>(actions.size()) - 1);
+            copy && copy->actionInterface())
+            copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        menu->close();
+    });
+    WidgetOf(*dialog, 1002)->setFocus();
+    QTest::keyClick(WidgetOf(*dialog, 1002), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(*opened);
+    EXPECT_EQ(told, (std::vector<Told>{{"Close", "", "", "Alt+C"},
+                                       {"About Vennic...", "", "", "Alt+A"},
+                                       {"Plot Sweep...", "Ctrl+G", "Alt+S;;Ctrl+G", "Ctrl+G"},
+                                       {"Copy Results", "Ctrl+C", ";;Ctrl+C", "Ctrl+C"}}));
+    EXPECT_TRUE(placed);
+    EXPECT_TRUE(focusedIsActive);
+    EXPECT_EQ(commands, (std::vector<int>{18}));
 }
 
 }  // namespace
