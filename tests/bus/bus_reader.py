@@ -279,6 +279,7 @@ class Events:
         # that signal time to arrive before anything is done to be heard.
         self.pump(0.3)
         self.seen = []
+        self.sources = []
 
     def _on(self, event):
         if self._keep:
