@@ -1,7 +1,5 @@
 #include "airdata/Columns.h"
 
-#include "units/UnitTable.h"
-
 #include "calculator/ResultsText.h"
 #include "calculator/ResultTable.h"
 #include "delimited/ColumnHeader.h"
