@@ -108,6 +108,18 @@ protected:
 };
 
 const std::string kEntries = "Pressure Altitude [Feet],Outside Air Temp [C],VCAS [Knots]\n";
+
+// Writes all of text into the pipe fd; false once the reader has gone. (The
+// tests that use it are left out under the sanitizers.)
+[[maybe_unused]] bool WriteAll(int fd, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 constexpr const char* kTryHelp = "Try 'airdata --help' for more information.\n";
 
 TEST_F(AirdataProgram, UsageFaults)
@@ -261,14 +273,9 @@ TEST_F(AirdataProgram, BoundedMemory)
         [&](int fd) {
             const std::string header = "Note," + kEntries;
             const std::string row = note + ",5000,15,120\n";
-            if (write(fd, header.data(), header.size()) < 0) return;
-            for (int i = 0; i < kRows; ++i) {
-                for (std::size_t done = 0; done < row.size();) {
-                    const ssize_t n = write(fd, row.data() + done, row.size() - done);
-                    if (n <= 0) return;
-                    done += static_cast<std::size_t>(n);
-                }
-            }
+            if (!WriteAll(fd, header)) return;
+            for (int i = 0; i < kRows; ++i)
+                if (!WriteAll(fd, row)) return;
         },
         rlim_t{96} << 20, true);
     EXPECT_EQ(ended.err, "");
@@ -292,16 +299,12 @@ TEST_F(AirdataProgram, BoundedMemoryWithRowsNearTheLongest)
         [&](int fd) {
             const std::string header = "Note,Altitude [Feet],VCAS [Knots]\n";
             const std::string row = note + ",5000,120\n";
-            if (write(fd, header.data(), header.size()) < 0) return;
+            if (!WriteAll(fd, header)) return;
             for (int i = -128; i < kRows; ++i) {
                 std::string rows;
                 for (int k = 0; k < i; ++k) rows += "short,5000,120\n";
                 rows += row;
-                for (std::size_t done = 0; done < rows.size();) {
-                    const ssize_t n = write(fd, rows.data() + done, rows.size() - done);
-                    if (n <= 0) return;
-                    done += static_cast<std::size_t>(n);
-                }
+                if (!WriteAll(fd, rows)) return;
             }
         },
         rlim_t{96} << 20, true);
@@ -325,11 +328,7 @@ TEST_F(AirdataProgram, BoundedMemoryUnderAWideHeader)
             for (int i = 0; i < 200000; ++i) text += ",c";
             text += '\n';
             for (int i = 0; i < kRows; ++i) text += "5000,120\n";
-            for (std::size_t done = 0; done < text.size();) {
-                const ssize_t n = write(fd, text.data() + done, text.size() - done);
-                if (n <= 0) return;
-                done += static_cast<std::size_t>(n);
-            }
+            WriteAll(fd, text);
         },
         rlim_t{96} << 20, true);
     EXPECT_EQ(ended.err, "");
