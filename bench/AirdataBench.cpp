@@ -132,16 +132,17 @@ const PairRows& ThePairRows()
     return rows;
 }
 
-void PairWholeRow(benchmark::State& state)
+// The rows of csv read, computed by a Command and written, as airdata runs
+// them; items are rows.
+template <class Command>
+void WholeRows(benchmark::State& state, const std::string& csv, std::size_t rowCount)
 {
-    const PairRows& rows = ThePairRows();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        airdata::PairCommand command;
+        Command command;
         std::string error;
-        delimited::Options options;
-        auto results = airdata::ResultColumns::Choose(command.Results(), options, error);
-        std::istringstream in(rows.csv);
+        auto results = airdata::ResultColumns::Choose(command.Results(), delimited::Options{}, error);
+        std::istringstream in(csv);
         const auto outcome = airdata::Run(command, *results, in, std::nullopt, [&](std::string_view text) {
             bytes += text.size();
             return true;
@@ -149,8 +150,10 @@ void PairWholeRow(benchmark::State& state)
         benchmark::DoNotOptimize(outcome);
     }
     benchmark::DoNotOptimize(bytes);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPairRows));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rowCount));
 }
+
+void PairWholeRow(benchmark::State& state) { WholeRows<airdata::PairCommand>(state, ThePairRows().csv, kPairRows); }
 BENCHMARK(PairWholeRow)->Name("BM_PairWholeRow")->Unit(benchmark::kMillisecond);
 
 void ComputeAlone(benchmark::State& state)
@@ -303,24 +306,7 @@ void FormatRows(benchmark::State& state, bool write)
 BENCHMARK_CAPTURE(FormatRows, format, false)->Name("BM_FormatRows")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FormatRows, write, true)->Name("BM_WriteRows")->Unit(benchmark::kMillisecond);
 
-void WholeRow(benchmark::State& state)
-{
-    const Rows& rows = TheRows();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        airdata::DayCommand command;
-        std::string error;
-        auto results = airdata::ResultColumns::Choose(command.Results(), delimited::Options{}, error);
-        std::istringstream in(rows.csv);
-        const auto outcome = airdata::Run(command, *results, in, std::nullopt, [&](std::string_view text) {
-            bytes += text.size();
-            return true;
-        });
-        benchmark::DoNotOptimize(outcome);
-    }
-    benchmark::DoNotOptimize(bytes);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRows));
-}
+void WholeRow(benchmark::State& state) { WholeRows<airdata::DayCommand>(state, TheRows().csv, kRows); }
 BENCHMARK(WholeRow)->Name("BM_DayWholeRow")->Unit(benchmark::kMillisecond);
 
 void ComputeDayAlone(benchmark::State& state)
